@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+
+namespace platform {
+
+// Settings assets registered by name, and the data files that ship with the game.
+// A name that is not registered raises std::runtime_error("Asset can't found").
+class Resources {
+public:
+    template <class T>
+    static void Register(const std::string& name, std::shared_ptr<T> asset) {
+        Assets()[name] = Entry{std::type_index(typeid(T)), std::static_pointer_cast<void>(std::move(asset))};
+    }
+
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& name) {
+        auto it = Assets().find(name);
+        if (it == Assets().end() || it->second.type != std::type_index(typeid(T))) {
+            throw std::runtime_error("Asset can't found");
+        }
+        return std::static_pointer_cast<T>(it->second.asset);
+    }
+
+    static bool Has(const std::string& name) { return Assets().count(name) != 0; }
+    static void Unregister(const std::string& name) { Assets().erase(name); }
+    static void Clear() { Assets().clear(); }
+
+    // A shipped data file by its path under assets/: next to the program when installed
+    // (<program dir>/assets, <program dir>/../share/solitaire/assets), else in the source tree.
+    // Never looked up through the current directory.
+    static std::optional<std::filesystem::path> FindDataFile(const std::string& relative);
+    // The whole text of a shipped data file; raises "Asset can't found" when there is none.
+    static std::string LoadText(const std::string& relative);
+
+private:
+    struct Entry {
+        std::type_index type;
+        std::shared_ptr<void> asset;
+    };
+    static std::map<std::string, Entry>& Assets() {
+        static std::map<std::string, Entry> assets;
+        return assets;
+    }
+};
+
+}  // namespace platform
