@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Stores a bare array as {"private_ad":[...]}, the member name being part of the stored format.
+template <typename T>
+struct JsonArrayWrapper {
+    std::vector<T> private_ad;
+
+    // Compact JSON text, no white space.
+    static std::string ToJson(const std::vector<T>& array) {
+        nlohmann::ordered_json json;
+        json["private_ad"] = array;
+        return json.dump();
+    }
+
+    // The array of the "private_ad" member; none for malformed text, a missing member or a wrong element.
+    static std::optional<std::vector<T>> FromJson(const std::string& text) {
+        const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) {
+            return std::nullopt;
+        }
+        const auto member = json.find("private_ad");
+        if (member == json.end() || !member->is_array()) {
+            return std::nullopt;
+        }
+        try {
+            return member->template get<std::vector<T>>();
+        } catch (const nlohmann::json::exception&) {
+            return std::nullopt;
+        }
+    }
+};
