@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <typeindex>
 
 namespace platform {
+
+class GameObject;
 
 // Settings assets registered by name, and the data files that ship with the game.
 // A name that is not registered raises std::runtime_error("Asset can't found").
@@ -31,6 +34,16 @@ public:
     static bool Has(const std::string& name) { return Assets().count(name) != 0; }
     static void Unregister(const std::string& name) { Assets().erase(name); }
     static void Clear() { Assets().clear(); }
+
+    // Templates (prefabs): builder functions that make a fresh tree under the given parent (null: a
+    // root of the active scene) and return its root. Instantiate builds it, names the root like the
+    // engine names a clone ("HUD(Clone)"), then awakes its components as one tree; a name that is not
+    // registered raises "Asset can't found".
+    using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
+    static void RegisterTemplate(const std::string& name, TemplateBuilder builder);
+    static bool HasTemplate(const std::string& name);
+    static GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
+    static void ClearTemplates();
 
     // A shipped data file by its path under assets/: next to the program when installed
     // (<program dir>/assets, <program dir>/../share/solitaire/assets), else in the source tree.

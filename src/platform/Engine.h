@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/EventSystem.h"
+#include "platform/Routine.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+
+namespace platform {
+
+class GameObject;
+class Renderer;
+class Scene;
+
+struct EngineOptions {
+    bool headless = true;  // offscreen software renderer; false opens a window
+    bool render = true;    // false: no renderer at all (logic-only tests)
+    int width = 1080;      // pixels (a window's size in points)
+    int height = 1920;
+    std::string title = "Solitaire";
+    // Calls PlayerPrefs::CommitFrame at the end of every frame.
+    bool commitPrefs = true;
+};
+
+// The engine: scenes, the frame and its order, input, routines, tweens and drawing. One at a time.
+// One frame (Step):
+//   poll SDL events -> keys and the pointer, layouts, pointer events through the event system;
+//   fixed steps (Time::FixedDeltaTime) as many as the elapsed time asks for; pending Start calls;
+//   Update; routines that are due; LateUpdate; tweens and particles; layouts; draw;
+//   end-of-frame routines; destroy what was destroyed; load a requested scene; commit preferences.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine alive now; throws std::logic_error when there is none.
+    static Engine& Current();
+    static bool Exists();
+
+    // Runs one frame that lasted dt real seconds (the injectable clock: tests pass fixed lengths).
+    void Step(double dt);
+    int64_t FramesStepped() const { return framesStepped_; }
+
+    Renderer* GetRenderer() const { return renderer_.get(); }
+    EventSystem& Events() { return events_; }
+    RoutineScheduler& Routines() { return routines_; }
+    Scene& ActiveScene() { return *scene_; }
+    Scene& PersistentScene() { return *persistent_; }
+    // Roots of the loaded scenes in draw order: root canvases by sorting order, then scene order.
+    std::vector<GameObject*> RootsInDrawOrder() const;
+
+    // Something will change without input: tweens, routines waiting on frames, particles, a
+    // component's RequestFrame, or scene changes in the last frame.
+    bool IsAnimating() const;
+    // Real seconds until a routine's timed wait is due, negative when none.
+    double SecondsUntilTimedWork() const;
+    // True when the last frame changed nothing that is drawn and nothing asked for frames.
+    bool LastFrameWasStill() const { return lastFrameStill_; }
+
+    // Feeds an SDL event to the engine as the next poll would (tests push real SDL events instead).
+    void HandleEvent(const SDL_Event& event);
+    // Called for every SDL event before the engine handles it (the audio and ads layers listen).
+    void AddEventListener(std::function<void(const SDL_Event&)> listener);
+    // Called at the end of every frame, after preferences are committed.
+    void AddFrameEndListener(std::function<void()> listener);
+
+    // Window size changes: the screen, canvases and layouts follow.
+    void OnScreenResized(int width, int height);
+    // Raised to every component, as the application goes to the background and back.
+    void RaisePause(bool paused);
+    void RaiseFocus(bool focused);
+    void RaiseQuit();
+
+    // Scene management (SceneManager calls these).
+    void RequestSceneLoad(const std::string& name);
+    void LoadSceneNow(const std::string& name);
+    // Destroy requests (GameObject::Destroy calls these).
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    // Awake and OnEnable of a freshly built tree are held back until it is complete.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild(GameObject* root);
+    bool Building() const { return buildDepth_ > 0; }
+    // Runs Awake/OnEnable for the components of an active subtree that have not had them.
+    void Activate(GameObject& node);
+    void Deactivate(GameObject& node);
+
+    // Applies canvases and layout groups now.
+    void ApplyLayouts();
+
+private:
+    void PollEvents();
+    void ForEachComponent(const std::function<void(Component&)>& fn);
+    void RunStarts();
+    void DestroyPending();
+    void ApplyPendingSceneLoad();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    std::vector<Component*> SnapshotComponents() const;
+
+    EngineOptions options_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> persistent_;
+    EventSystem events_;
+    RoutineScheduler routines_;
+    std::vector<std::function<void(const SDL_Event&)>> eventListeners_;
+    std::vector<std::function<void()>> frameEndListeners_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> destroyComponentQueue_;
+    std::string pendingScene_;
+    int buildDepth_ = 0;
+    int64_t framesStepped_ = 0;
+    bool lastFrameStill_ = false;
+    bool sdlInitialised_ = false;
+    uint64_t lastChangeCount_ = 0;
+};
+
+// The program's loop: runs frames at Application::TargetFrameRate until Application::Quit, and
+// sleeps once nothing moved and no input came for a second (until input, timed work, or a second).
+struct LoopOptions {
+    int maxFrames = -1;  // stop after this many frames (-1: until quit)
+    std::function<void(int64_t frame)> afterFrame;
+};
+void RunMainLoop(Engine& engine, const LoopOptions& options);
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/Sprite.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace platform {
+
+class GameObject;
+class Renderer;
+
+// One vertex of the draw list, in screen pixels (y down) with texture coordinates.
+struct DrawVertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
+// Handed to Graphic::Draw: the node's world transform and opacity, and the draw list.
+struct DrawContext {
+    Renderer* renderer = nullptr;
+    Affine2D localToWorld;
+    float alpha = 1;  // the product of the canvas groups above
+    float screenHeight = 0;
+
+    // A quad from four local-space corners (lower left, upper left, upper right, lower right) with
+    // their texture coordinates (v = 0 at the top of the picture).
+    void Quad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
+    void Triangles(SDL_Texture* texture, const std::vector<Vector2>& points, const std::vector<Vector2>& uvs,
+                   Color color);
+    SDL_Texture* TextureOf(const Sprite& sprite);
+    Vector2 ToScreen(Vector2 local) const;
+};
+
+// Draws the scene with SDL2's renderer into a window or, headless, into an offscreen surface with
+// the software renderer. Sprites are uploaded on first draw (un-premultiplied) and cached by id.
+class Renderer {
+public:
+    // A resizable, high-DPI aware window; falls back to the software renderer.
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
+    // An offscreen surface of that many pixels.
+    static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool IsHeadless() const { return window_ == nullptr; }
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Sdl() const { return renderer_; }
+    // Drawable size in pixels.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Window points to drawable pixels (2 on a high-DPI display).
+    float PixelsPerPoint() const;
+    // Re-reads the drawable size (window resized); headless: makes a new surface of that size.
+    void Resize(int width, int height);
+    void RefreshSize();
+
+    // Clears and draws every root in draw order.
+    void DrawFrame(const std::vector<GameObject*>& rootsInDrawOrder);
+    // Shows the frame in the window (nothing headless).
+    void Present();
+
+    // The last drawn frame as 0xAARRGGBB pixels, row 0 at the top.
+    std::vector<uint32_t> ReadPixels() const;
+    uint32_t PixelAt(int x, int y) const;
+    bool SavePng(const std::filesystem::path& file) const;
+
+    SDL_Texture* TextureOf(const Sprite& sprite);
+    // A texture from an ARGB8888 surface (premultiplied: false); the caller owns it.
+    SDL_Texture* TextureFromSurface(SDL_Surface* surface);
+    void Flush();
+    void Enqueue(SDL_Texture* texture, const DrawVertex* vertices, int count);
+    int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
+    int CachedTextureCount() const { return static_cast<int>(textures_.size()); }
+
+    Color clearColor{0, 0, 0, 1};
+
+private:
+    Renderer() = default;
+    void DrawNode(GameObject& node, float alpha);
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<DrawVertex> batch_;
+    int drawCalls_ = 0;
+    int drawCallsLastFrame_ = 0;
+    int64_t framesDrawn_ = 0;
+};
+
+}  // namespace platform
