@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "persistence/StatKind.h"
+#include "platform/Component.h"
 #include "platform/JsonUtility.h"
 
 // The statistics record stored under "StatsGame": each member is the JSON text of {"private_ad":[six
@@ -24,7 +25,8 @@ SOLITAIRE_JSON_RECORD(StatsRecord, moves, topScore, gamesPlayed, gamesWon, winRa
                       currentWinningStreak, currentLosingStreak, maxWinningStreak)
 
 // Nine statistics for each of the six game modes (see the score keeper's StatsMode), kept under "StatsGame".
-class StatsSettings {
+// A component of the table scene; it loads the stored statistics when it starts.
+class StatsSettings : public platform::Component {
 public:
     static constexpr int ModeCount = 6;
     static constexpr int FreshMoves = 9999;
@@ -42,6 +44,11 @@ public:
     StatsRecord record;
 
     StatsSettings();
+
+    // The active component in the loaded scenes; raises "StatsSetting Not In Hierarchy " when there is none.
+    static StatsSettings& Instance();
+
+    void Start() override { Load(); }
 
     // Reads "StatsGame"; a missing, empty or unreadable record gives fresh statistics, saved at once.
     // A single unreadable statistic is made fresh and the others are kept.
