@@ -1,0 +1,50 @@
+#include "platform/AudioSource.h"
+
+#include "platform/Audio.h"
+
+#include <algorithm>
+
+namespace platform {
+
+AudioSource::AudioSource() : channel_(Audio::AcquireChannel()) {}
+
+AudioSource::~AudioSource() {
+    if (Audio::IsInitialised()) {
+        Audio::Backend().Stop(channel_);
+    }
+    Audio::ReleaseChannel(channel_);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    Audio::Backend().SetVolume(channel_, Effective());
+}
+
+void AudioSource::SetMute(bool mute) {
+    mute_ = mute;
+    Audio::Backend().SetVolume(channel_, Effective());
+}
+
+void AudioSource::Play() {
+    if (!clip_) {
+        return;
+    }
+    Audio::Backend().Play(channel_, clip_, Effective());
+}
+
+void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
+    if (!clip) {
+        return;
+    }
+    Audio::Backend().PlayOneShot(channel_, clip, Effective() * std::clamp(volumeScale, 0.0f, 1.0f));
+}
+
+void AudioSource::Stop() {
+    Audio::Backend().Stop(channel_);
+}
+
+bool AudioSource::IsPlaying() const {
+    return Audio::Backend().IsPlaying(channel_);
+}
+
+}  // namespace platform
