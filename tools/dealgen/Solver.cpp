@@ -1,0 +1,661 @@
+#include "Solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <climits>
+#include <cstring>
+
+namespace dealgen {
+
+namespace {
+
+constexpr int kNoCard = 255;
+
+// Zone ids as the game numbers them.
+constexpr int kFirstTableauZone = -105;
+int FoundationZoneOfSuit(int suit) {
+    static constexpr int kZone[4] = {-102, -101, -103, -104};
+    return kZone[suit];
+}
+
+constexpr int kKindMove = 1;
+constexpr int kKindTurnCard = 2;
+constexpr int kKindReverseDeck = 6;
+
+uint64_t SplitMix(uint64_t& x) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+uint64_t Mix(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ull;
+    x ^= x >> 33;
+    return x;
+}
+
+bool IsRedCode(int code) {
+    return CodeSuit(code) < 2;
+}
+
+// Can `card` lie on `base` in the tableau (one rank lower, other colour)?
+bool Fits(int card, int base) {
+    return CodeRank(base) == CodeRank(card) + 1 && IsRedCode(base) != IsRedCode(card);
+}
+
+// The search state. Face-down cards never change order, so a column's hidden part is just a count of
+// the deal's cards; the stock keeps its order too, so the deck zone is a mask over the original stock.
+struct State {
+    uint8_t found[4];
+    uint8_t hidden[7];
+    uint8_t upLen[7];
+    uint8_t up[7][13];
+    uint32_t deck;    // bit i: stock card i is still in the deck zone
+    uint8_t pos;      // deck cards below index pos are the waste; pos - 1 is its top, 0 when empty
+    uint8_t redeals;  // redeals made so far
+};
+
+// What one abstract move does; the emitted records are recomputed from it when a solution is found.
+enum MoveType : uint8_t { TopToFoundation, StockToFoundation, StockToColumn, RunToColumn };
+struct Move {
+    uint8_t type;
+    uint8_t a;  // column, or stock index
+    uint8_t b;  // target column
+    uint8_t c;  // index of the run's first card among the column's face-up cards
+};
+
+class Emitter {
+public:
+    explicit Emitter(std::vector<Record>* out) : out_(out) {}
+    void Add(int kind, int from, int to) {
+        ++count;
+        if (out_) {
+            out_->push_back(Record{kind, from, to});
+        }
+    }
+    int count = 0;
+
+private:
+    std::vector<Record>* out_;
+};
+
+class Search {
+public:
+    Search(const Deal& deal, bool drawOne, const SolveLimits& limits)
+        : deal_(deal), drawOne_(drawOne), limits_(limits) {}
+
+    SolveResult Run();
+
+private:
+    int WasteTop(const State& s) const { return s.pos > 0 ? s.pos - 1 : -1; }
+    bool StockEmpty(const State& s) const { return (uint64_t{s.deck} >> s.pos) == 0; }
+    int StockCount(const State& s) const { return std::popcount(uint64_t{s.deck} >> s.pos); }
+
+    void NormalizePos(State& s) const {
+        while (s.pos > 0 && !(s.deck >> (s.pos - 1) & 1u)) {
+            --s.pos;
+        }
+    }
+
+    // Turns up to k cards from stock to waste; returns how many moved.
+    int Turn(State& s, int k) const {
+        int moved = 0;
+        while (moved < k && !StockEmpty(s)) {
+            uint32_t rest = s.deck >> s.pos;
+            s.pos = static_cast<uint8_t>(s.pos + std::countr_zero(rest) + 1);
+            ++moved;
+        }
+        return moved;
+    }
+
+    int TopCard(const State& s, int col) const {
+        return s.upLen[col] ? s.up[col][s.upLen[col] - 1] : kNoCard;
+    }
+    bool ColumnEmpty(const State& s, int col) const { return s.upLen[col] == 0 && s.hidden[col] == 0; }
+    bool FitsFoundation(const State& s, int card) const {
+        return s.found[CodeSuit(card)] == CodeRank(card) - 1;
+    }
+    int FoundationTarget(const State& s, int suit) const {
+        return s.found[suit] == 0 ? FoundationZoneOfSuit(suit) : CodeToId(suit * 13 + s.found[suit] - 1);
+    }
+    int ColumnTarget(const State& s, int col) const {
+        return s.upLen[col] ? CodeToId(TopCard(s, col)) : kFirstTableauZone - col;
+    }
+
+    void Reveal(State& s, int col, Emitter& e) const {
+        if (s.upLen[col] == 0 && s.hidden[col] > 0) {
+            uint8_t card = deal_.columns[col][s.hidden[col] - 1];
+            --s.hidden[col];
+            s.up[col][0] = card;
+            s.upLen[col] = 1;
+            e.Add(kKindTurnCard, CodeToId(card), -1);
+        }
+    }
+
+    void ToFoundation(State& s, int card, Emitter& e) const {
+        int suit = CodeSuit(card);
+        e.Add(kKindMove, CodeToId(card), FoundationTarget(s, suit));
+        s.found[suit]++;
+    }
+
+    // Turns and redeals until stock card t is the waste top.
+    void BringToTop(State& s, int t, Emitter& e) const {
+        for (int guard = 0; WasteTop(s) != t && guard < 64; ++guard) {
+            if (StockEmpty(s)) {
+                e.Add(kKindReverseDeck, -1, -1);
+                s.pos = 0;
+                ++s.redeals;
+            } else {
+                int k = Turn(s, drawOne_ ? 1 : 3);
+                e.Add(2 + k, -1, -1);
+            }
+        }
+    }
+
+    void TakeWasteTop(State& s) const {
+        s.deck &= ~(1u << (s.pos - 1));
+        NormalizePos(s);
+    }
+
+    // A card is safe to send home when no card that could still be built on it is out.
+    bool Safe(const State& s, int card) const {
+        int r = CodeRank(card);
+        if (r <= 2) {
+            return true;
+        }
+        int o = IsRedCode(card) ? 2 : 0;
+        return s.found[o] >= r - 1 && s.found[o + 1] >= r - 1;
+    }
+
+    void AutoMoves(State& s, Emitter& e) const {
+        bool changed = true;
+        while (changed) {
+            changed = false;
+            for (int col = 0; col < 7; ++col) {
+                int top = TopCard(s, col);
+                if (top != kNoCard && FitsFoundation(s, top) && Safe(s, top)) {
+                    ToFoundation(s, top, e);
+                    --s.upLen[col];
+                    Reveal(s, col, e);
+                    changed = true;
+                }
+            }
+            // One-card draw keeps the stock order intact when the waste top leaves.
+            if (drawOne_ && s.pos > 0) {
+                int card = deal_.stock[s.pos - 1];
+                if (FitsFoundation(s, card) && Safe(s, card)) {
+                    ToFoundation(s, card, e);
+                    TakeWasteTop(s);
+                    changed = true;
+                }
+            }
+        }
+    }
+
+    void Apply(State& s, const Move& m, Emitter& e) const {
+        switch (m.type) {
+            case TopToFoundation: {
+                ToFoundation(s, TopCard(s, m.a), e);
+                --s.upLen[m.a];
+                Reveal(s, m.a, e);
+                break;
+            }
+            case StockToFoundation: {
+                BringToTop(s, m.a, e);
+                ToFoundation(s, deal_.stock[m.a], e);
+                TakeWasteTop(s);
+                break;
+            }
+            case StockToColumn: {
+                BringToTop(s, m.a, e);
+                e.Add(kKindMove, CodeToId(deal_.stock[m.a]), ColumnTarget(s, m.b));
+                s.up[m.b][s.upLen[m.b]++] = deal_.stock[m.a];
+                TakeWasteTop(s);
+                break;
+            }
+            case RunToColumn: {
+                e.Add(kKindMove, CodeToId(s.up[m.a][m.c]), ColumnTarget(s, m.b));
+                for (int i = m.c; i < s.upLen[m.a]; ++i) {
+                    s.up[m.b][s.upLen[m.b]++] = s.up[m.a][i];
+                }
+                s.upLen[m.a] = m.c;
+                Reveal(s, m.a, e);
+                break;
+            }
+        }
+        AutoMoves(s, e);
+    }
+
+    bool AllOpen(const State& s) const {
+        for (int col = 0; col < 7; ++col) {
+            if (s.hidden[col]) {
+                return false;
+            }
+        }
+        return s.deck == 0;
+    }
+
+    int Home(const State& s) const { return s.found[0] + s.found[1] + s.found[2] + s.found[3]; }
+
+    // With every card face up and the stock gone, the lowest card left is always a column top.
+    void Finish(State& s, Emitter& e) const {
+        while (Home(s) < 52) {
+            for (int col = 0; col < 7; ++col) {
+                int top = TopCard(s, col);
+                if (top != kNoCard && FitsFoundation(s, top)) {
+                    ToFoundation(s, top, e);
+                    --s.upLen[col];
+                }
+            }
+        }
+    }
+
+    // Lower bound on the records still needed by the cards: one move per card not home, one turn per
+    // face-down card. StockEstimate adds the turns that bring the remaining stock cards into play.
+    int StockEstimate(const State& s) const {
+        int stock = StockCount(s);
+        return drawOne_ ? stock : (stock + 2) / 3;
+    }
+    int WasteBelowTop(const State& s) const {
+        int waste = std::popcount(uint64_t{s.deck} & ((uint64_t{1} << s.pos) - 1));
+        return waste > 0 ? waste - 1 : 0;
+    }
+    int Estimate(const State& s) const {
+        int h = 52 - Home(s);
+        for (int col = 0; col < 7; ++col) {
+            h += s.hidden[col];
+        }
+        return h;
+    }
+
+    uint64_t Hash(const State& s) const {
+        // Columns are interchangeable once nothing is hidden in them: sum their hashes.
+        uint64_t h = 0;
+        for (int col = 0; col < 7; ++col) {
+            uint64_t c = s.hidden[col] ? (uint64_t(col + 1) << 8 | s.hidden[col]) : 0;
+            for (int i = 0; i < s.upLen[col]; ++i) {
+                c = Mix(c * 131 + s.up[col][i] + 1);
+            }
+            h += Mix(c + 0x1234567ull);
+        }
+        uint64_t f;
+        std::memcpy(&f, s.found, 4);
+        h ^= Mix((f & 0xFFFFFFFFull) | uint64_t{s.pos} << 32 | 0xABCD000000000000ull);
+        h += Mix(uint64_t{s.deck} * 0x9E3779B97F4A7C15ull + 77);
+        return h | 1;
+    }
+
+    void GenerateMoves(const State& s, std::vector<Move>& moves) const;
+
+    bool Insert(uint64_t key, uint32_t node);
+    void Grow();
+
+    struct Node {
+        State s;
+        uint32_t parent;
+        Move move;
+        uint16_t g;
+    };
+
+    const Deal& deal_;
+    bool drawOne_;
+    SolveLimits limits_;
+    std::vector<Node> nodes_;
+    std::vector<uint64_t> keys_;
+    std::vector<uint32_t> values_;
+    uint64_t mask_ = 0;
+    size_t used_ = 0;
+};
+
+void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
+    moves.clear();
+    int firstEmpty = -1;
+    for (int col = 0; col < 7; ++col) {
+        if (ColumnEmpty(s, col)) {
+            firstEmpty = col;
+            break;
+        }
+    }
+
+    // Tableau runs onto other columns.
+    for (int from = 0; from < 7; ++from) {
+        for (int i = 0; i < s.upLen[from]; ++i) {
+            int card = s.up[from][i];
+            bool whole = i == 0;
+            if (!whole) {
+                // Splitting a run only helps when the card it uncovers can go home.
+                if (!FitsFoundation(s, s.up[from][i - 1])) {
+                    continue;
+                }
+            }
+            if (CodeRank(card) == 13) {
+                if (whole && s.hidden[from] > 0 && firstEmpty >= 0) {
+                    moves.push_back(Move{RunToColumn, uint8_t(from), uint8_t(firstEmpty), uint8_t(i)});
+                }
+                continue;
+            }
+            for (int to = 0; to < 7; ++to) {
+                if (to != from && s.upLen[to] && Fits(card, TopCard(s, to))) {
+                    moves.push_back(Move{RunToColumn, uint8_t(from), uint8_t(to), uint8_t(i)});
+                }
+            }
+        }
+    }
+
+    // Cards the stock can bring to the waste top without any other play.
+    int pos = s.pos;
+    int redeals = s.redeals;
+    bool wrapped = false;
+    uint32_t seen = 0;
+    State t = s;
+    auto offer = [&](int index) {
+        if (seen >> index & 1u) {
+            return;
+        }
+        seen |= 1u << index;
+        int card = deal_.stock[index];
+        if (FitsFoundation(s, card)) {
+            moves.push_back(Move{StockToFoundation, uint8_t(index), 0, 0});
+        }
+        if (CodeRank(card) == 13) {
+            if (firstEmpty >= 0) {
+                moves.push_back(Move{StockToColumn, uint8_t(index), uint8_t(firstEmpty), 0});
+            }
+        } else {
+            for (int to = 0; to < 7; ++to) {
+                if (s.upLen[to] && Fits(card, TopCard(s, to))) {
+                    moves.push_back(Move{StockToColumn, uint8_t(index), uint8_t(to), 0});
+                }
+            }
+        }
+    };
+    if (pos > 0) {
+        offer(pos - 1);
+    }
+    for (int guard = 0; guard < 64; ++guard) {
+        if (!StockEmpty(t)) {
+            Turn(t, drawOne_ ? 1 : 3);
+            offer(t.pos - 1);
+        } else if (!wrapped && redeals < limits_.maxRedeals && t.deck != 0) {
+            t.pos = 0;
+            ++redeals;
+            wrapped = true;
+        } else {
+            break;
+        }
+    }
+
+    // Column tops home.
+    for (int col = 0; col < 7; ++col) {
+        int top = TopCard(s, col);
+        if (top != kNoCard && FitsFoundation(s, top)) {
+            moves.push_back(Move{TopToFoundation, uint8_t(col), 0, 0});
+        }
+    }
+}
+
+bool Search::Insert(uint64_t key, uint32_t node) {
+    if (++used_ * 2 > keys_.size()) {
+        Grow();
+    }
+    const Node& n = nodes_[node];
+    for (uint64_t i = key & mask_;; i = (i + 1) & mask_) {
+        if (keys_[i] == 0) {
+            keys_[i] = key;
+            values_[i] = node;
+            return true;
+        }
+        if (keys_[i] == key) {
+            --used_;
+            const Node& old = nodes_[values_[i]];
+            if (old.g <= n.g && old.s.redeals <= n.s.redeals) {
+                return false;
+            }
+            values_[i] = node;
+            return true;
+        }
+    }
+}
+
+void Search::Grow() {
+    std::vector<uint64_t> keys(std::max<size_t>(keys_.size() * 2, 4096), 0);
+    std::vector<uint32_t> values(keys.size(), 0);
+    uint64_t mask = keys.size() - 1;
+    for (size_t j = 0; j < keys_.size(); ++j) {
+        if (keys_[j] != 0) {
+            uint64_t i = keys_[j] & mask;
+            while (keys[i] != 0) {
+                i = (i + 1) & mask;
+            }
+            keys[i] = keys_[j];
+            values[i] = values_[j];
+        }
+    }
+    keys_.swap(keys);
+    values_.swap(values);
+    mask_ = mask;
+}
+
+SolveResult Search::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    SolveResult result;
+
+    Grow();
+    nodes_.reserve(4096);
+
+    State root{};
+    for (int col = 0; col < 7; ++col) {
+        root.hidden[col] = uint8_t(col);
+        root.upLen[col] = 1;
+        root.up[col][0] = deal_.columns[col][col];
+    }
+    root.deck = (1u << 24) - 1;
+    Emitter rootEmitter(nullptr);
+    AutoMoves(root, rootEmitter);
+    nodes_.push_back(Node{root, UINT32_MAX, Move{}, uint16_t(rootEmitter.count)});
+    Insert(Hash(root), 0);
+
+    // Weighted best-first, deepest first among equals: cards still out and face-down cards weigh three
+    // records each, the stock's own turns one, and every waste card buried under the top one more,
+    // since it will take a redeal and a turn unless the cards above it are played first.
+    std::vector<std::vector<uint32_t>> buckets(2048);
+    auto score = [&](int g, const State& st) {
+        return g + 3 * Estimate(st) + StockEstimate(st) + WasteBelowTop(st) / (drawOne_ ? 1 : 3);
+    };
+    size_t low = score(nodes_[0].g, root);
+    buckets[low].push_back(0);
+
+    std::vector<Move> moves;
+    uint32_t goal = UINT32_MAX;
+    int best = INT32_MAX;
+    // Once a solution is found the search goes on for a while, keeping only what can beat it.
+    uint64_t budget = limits_.stateLimit;
+    uint32_t expanded = 0;
+    SolveStatus stop = SolveStatus::Unsolvable;
+    const uint64_t improve = drawOne_ ? 10 : 3;
+
+    while (true) {
+        while (low < buckets.size() && buckets[low].empty()) {
+            ++low;
+        }
+        if (low >= buckets.size()) {
+            break;
+        }
+        uint32_t current = buckets[low].back();
+        buckets[low].pop_back();
+        if ((++expanded & 255) == 0 &&
+            std::chrono::duration<double>(Clock::now() - start).count() > limits_.timeLimit) {
+            stop = SolveStatus::TimeLimit;
+            break;
+        }
+        State s = nodes_[current].s;
+        int g = nodes_[current].g;
+        if (g + Estimate(s) + StockEstimate(s) >= best) {
+            continue;
+        }
+        GenerateMoves(s, moves);
+        for (const Move& m : moves) {
+            State child = s;
+            Emitter e(nullptr);
+            Apply(child, m, e);
+            int childG = g + e.count;
+            if (AllOpen(child)) {
+                childG += 52 - Home(child);
+            }
+            if (childG + Estimate(child) + StockEstimate(child) >= best) {
+                continue;
+            }
+            if (nodes_.size() >= budget) {
+                stop = SolveStatus::StateLimit;
+                break;
+            }
+            nodes_.push_back(Node{child, current, m, uint16_t(childG)});
+            uint32_t index = uint32_t(nodes_.size() - 1);
+            if (AllOpen(child)) {
+                if (goal == UINT32_MAX) {
+                    budget = std::min<uint64_t>(budget, nodes_.size() * (improve + 1));
+                }
+                goal = index;
+                best = childG;
+                continue;
+            }
+            if (!Insert(Hash(child), index)) {
+                nodes_.pop_back();
+                continue;
+            }
+            size_t f = score(childG, child);
+            if (f >= buckets.size()) {
+                buckets.resize(f + 1);
+            }
+            buckets[f].push_back(index);
+            low = std::min(low, f);
+        }
+        if (stop == SolveStatus::StateLimit) {
+            break;
+        }
+    }
+
+    result.states = uint32_t(nodes_.size());
+    if (goal != UINT32_MAX) {
+        std::vector<Move> path;
+        for (uint32_t n = goal; n != 0; n = nodes_[n].parent) {
+            path.push_back(nodes_[n].move);
+        }
+        std::reverse(path.begin(), path.end());
+        State s{};
+        for (int col = 0; col < 7; ++col) {
+            s.hidden[col] = uint8_t(col);
+            s.upLen[col] = 1;
+            s.up[col][0] = deal_.columns[col][col];
+        }
+        s.deck = (1u << 24) - 1;
+        Emitter e(&result.records);
+        AutoMoves(s, e);
+        for (const Move& m : path) {
+            Apply(s, m, e);
+        }
+        Finish(s, e);
+        result.status = SolveStatus::Solved;
+        result.redeals = s.redeals;
+    } else {
+        result.status = stop;
+    }
+    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return result;
+}
+
+}  // namespace
+
+std::array<uint8_t, 52> Deal::DealOrder() const {
+    std::array<uint8_t, 52> order{};
+    int k = 0;
+    for (int col = 0; col < 7; ++col) {
+        for (int i = 0; i <= col; ++i) {
+            order[k++] = columns[col][i];
+        }
+    }
+    for (int i = 0; i < 24; ++i) {
+        order[k++] = stock[i];
+    }
+    return order;
+}
+
+Deal Deal::FromDealOrder(const std::array<uint8_t, 52>& order) {
+    Deal deal;
+    int k = 0;
+    for (int col = 0; col < 7; ++col) {
+        for (int i = 0; i <= col; ++i) {
+            deal.columns[col][i] = order[k++];
+        }
+    }
+    for (int i = 0; i < 24; ++i) {
+        deal.stock[i] = order[k++];
+    }
+    return deal;
+}
+
+Deal ShuffledDeal(uint64_t seed) {
+    std::array<uint8_t, 52> cards{};
+    for (int i = 0; i < 52; ++i) {
+        cards[i] = uint8_t(i);
+    }
+    uint64_t state = seed;
+    for (int i = 51; i > 0; --i) {
+        // Rejection sampling keeps every position equally likely.
+        uint64_t bound = uint64_t(i) + 1;
+        uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
+        uint64_t r;
+        do {
+            r = SplitMix(state);
+        } while (r >= limit);
+        std::swap(cards[i], cards[r % bound]);
+    }
+    return Deal::FromDealOrder(cards);
+}
+
+SolveResult Solve(const Deal& deal, bool drawOne, const SolveLimits& limits) {
+    Search search(deal, drawOne, limits);
+    return search.Run();
+}
+
+std::string SolutionLine(const std::vector<Record>& records) {
+    std::string line;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i) {
+            line += '*';
+        }
+        line += std::to_string(records[i].kind) + ':' + std::to_string(records[i].from) + ':' +
+                std::to_string(records[i].to);
+    }
+    return line;
+}
+
+std::string DeckLine(const Deal& deal) {
+    auto order = deal.DealOrder();
+    std::string line;
+    int k = 0;
+    for (int col = 0; col < 7; ++col) {
+        for (int i = 0; i <= col; ++i, ++k) {
+            int code = order[k];
+            if (k) {
+                line += '*';
+            }
+            line += std::to_string(CodeToId(code)) + ':' + std::to_string(CodeRank(code)) + ':' +
+                    std::to_string(CodeSuit(code)) + ':' + (i == col ? "1" : "0");
+        }
+    }
+    for (; k < 52; ++k) {
+        int code = order[k];
+        line += '*' + std::to_string(CodeToId(code)) + ':' + std::to_string(CodeRank(code)) + ':' +
+                std::to_string(CodeSuit(code)) + ":0";
+    }
+    return line;
+}
+
+}  // namespace dealgen
