@@ -46,7 +46,9 @@ public:
     static bool Exists();
 
     // Runs one frame that lasted dt real seconds (the injectable clock: tests pass fixed lengths).
-    void Step(double dt);
+    // The frame's delta is capped at Time::MaximumDeltaTime, or at maxDelta when given (the loop
+    // passes a longer cap after it slept on purpose, so timed waits stay on time).
+    void Step(double dt, double maxDelta = -1);
     int64_t FramesStepped() const { return framesStepped_; }
 
     Renderer* GetRenderer() const { return renderer_.get(); }
@@ -93,6 +95,10 @@ public:
     void Activate(GameObject& node);
     void Deactivate(GameObject& node);
 
+    // Time::RealtimeSinceStartup reads the wall clock from now on (the program's loop; tests keep
+    // the stepped clock).
+    void UseRealClock();
+
     // Applies canvases and layout groups now.
     void ApplyLayouts();
 
@@ -120,7 +126,9 @@ private:
     int buildDepth_ = 0;
     int64_t framesStepped_ = 0;
     bool lastFrameStill_ = false;
-    bool sdlInitialised_ = false;
+    uint32_t sdlSubsystems_ = 0;
+    bool inputThisFrame_ = false;
+    int64_t trackedFinger_ = -1;
     uint64_t lastChangeCount_ = 0;
 };
 

@@ -44,9 +44,13 @@ public:
     bool IsPointerOverGameObject() const;
 
 private:
+    void SyncData();
     PointerEventData data_;
     bool pressed_ = false;
     int dragThreshold_ = 10;
+    Ref<GameObject> press_;
+    Ref<GameObject> rawPress_;
+    Ref<GameObject> drag_;
     Ref<GameObject> lastPress_;
 };
 

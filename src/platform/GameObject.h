@@ -149,6 +149,7 @@ private:
         }
     }
     void Attach(std::unique_ptr<Component> component);
+    static void MarkDestroyed(GameObject* node);
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> DetachFromParent();

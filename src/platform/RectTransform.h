@@ -20,7 +20,7 @@ public:
     void SetAnchorMin(Vector2 v);
     void SetAnchorMax(Vector2 v);
     void SetAnchors(Vector2 min, Vector2 max);
-    // Changes the pivot and keeps the rectangle where it is (the anchored position follows).
+    // Changes the pivot; the anchored position stays, so the rectangle moves around the pivot.
     void SetPivot(Vector2 v);
     void SetAnchoredPosition(Vector2 v);
     void SetSizeDelta(Vector2 v);

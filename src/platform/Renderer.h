@@ -72,7 +72,9 @@ public:
     // Shows the frame in the window (nothing headless).
     void Present();
 
-    // The last drawn frame as 0xAARRGGBB pixels, row 0 at the top.
+    // A window's frame can be read only before it is shown: asks Present to keep a copy of the next.
+    void CaptureNextFrame() { captureNext_ = true; }
+    // The last drawn frame as 0xAARRGGBB pixels, row 0 at the top (windowed: the captured frame).
     std::vector<uint32_t> ReadPixels() const;
     uint32_t PixelAt(int x, int y) const;
     bool SavePng(const std::filesystem::path& file) const;
@@ -101,6 +103,8 @@ private:
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
     int64_t framesDrawn_ = 0;
+    bool captureNext_ = false;
+    std::vector<uint32_t> captured_;
 };
 
 }  // namespace platform

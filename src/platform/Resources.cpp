@@ -55,3 +55,50 @@ std::string Resources::LoadText(const std::string& relative) {
 }
 
 }  // namespace platform
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace platform {
+namespace {
+std::map<std::string, Resources::TemplateBuilder>& Templates() {
+    static std::map<std::string, Resources::TemplateBuilder> templates;
+    return templates;
+}
+}  // namespace
+
+void Resources::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
+    Templates()[name] = std::move(builder);
+}
+
+bool Resources::HasTemplate(const std::string& name) {
+    return Templates().count(name) != 0;
+}
+
+void Resources::ClearTemplates() {
+    Templates().clear();
+}
+
+GameObject* Resources::Instantiate(const std::string& name, GameObject* parent) {
+    auto it = Templates().find(name);
+    if (it == Templates().end() || !it->second) {
+        throw std::runtime_error("Asset can't found");
+    }
+    TemplateBuilder build = it->second;
+    Engine& engine = Engine::Current();
+    engine.BeginBuild();
+    GameObject* root = nullptr;
+    try {
+        root = build(parent);
+    } catch (...) {
+        engine.EndBuild(nullptr);
+        throw;
+    }
+    if (root) {
+        root->SetName(root->Name() + "(Clone)");
+    }
+    engine.EndBuild(root);
+    return root;
+}
+
+}  // namespace platform

@@ -42,6 +42,8 @@ public:
     static void LoadSceneImmediately(const std::string& name);
     static std::string ActiveSceneName();
     static void ClearRegistry();
+    // The builder registered under that name, or null.
+    static const Builder* FindBuilder(const std::string& name);
 
 private:
     static std::map<std::string, Builder>& Builders();

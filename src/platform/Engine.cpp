@@ -1,0 +1,712 @@
+#include "platform/Engine.h"
+
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Layout.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+Engine* g_current = nullptr;
+
+KeyCode KeyFromScancode(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (code - SDL_SCANCODE_A));
+    }
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (code - SDL_SCANCODE_1));
+    }
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDL_SCANCODE_F1));
+    }
+    switch (code) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
+        case SDL_SCANCODE_RETURN:
+            return KeyCode::Return;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RightArrow;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DownArrow;
+        default:
+            return KeyCode::None;
+    }
+}
+
+int SortingOrderOf(GameObject* root) {
+    auto* canvas = root->GetComponent<Canvas>();
+    return canvas ? canvas->SortingOrder() : 0;
+}
+
+void CollectComponents(GameObject& node, std::vector<Component*>& out) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    for (auto& c : node.Components()) {
+        out.push_back(c.get());
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        CollectComponents(*node.Child(i), out);
+    }
+}
+}  // namespace
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        throw std::logic_error("No engine is running: create a platform::Engine (or a TestHarness) first");
+    }
+    return *g_current;
+}
+
+bool Engine::Exists() {
+    return g_current != nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (g_current) {
+        throw std::logic_error("An engine is running already; only one may exist at a time");
+    }
+    g_current = this;
+    Time::Reset();
+    Input::Reset();
+    Application::quitRequested_ = false;
+    Application::paused_ = false;
+    Application::focused_ = true;
+    Application::headless_ = options_.headless;
+    Application::frameRequested_ = false;
+    Tween::KillAll();
+    uint32_t wanted = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0u : SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(wanted) != 0) {
+        g_current = nullptr;
+        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+    }
+    sdlSubsystems_ = wanted;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    Time::realClockStart_ = SDL_GetPerformanceCounter();
+    scene_ = std::make_unique<Scene>("");
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    int width = options_.width, height = options_.height;
+    if (options_.render) {
+        try {
+            renderer_ = options_.headless ? Renderer::CreateHeadless(width, height)
+                                          : Renderer::CreateWindowed(options_.title, width, height);
+        } catch (...) {
+            SDL_QuitSubSystem(sdlSubsystems_);
+            g_current = nullptr;
+            throw;
+        }
+        width = renderer_->Width();
+        height = renderer_->Height();
+    }
+    Screen::SetSize(width, height);
+    Screen::dpi_ = 160;
+    Screen::safeAreaOverride_ = {};
+    if (renderer_ && renderer_->Window()) {
+        float ddpi = 0;
+        int display = SDL_GetWindowDisplayIndex(renderer_->Window());
+        if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+            Screen::dpi_ = ddpi * renderer_->PixelsPerPoint();
+        }
+    }
+    events_.ScaleDragThresholdToScreen(Screen::Dpi(), std::min(width, height));
+}
+
+Engine::~Engine() {
+    routines_.StopEverything();
+    Tween::KillAll();
+    for (Scene* scene : {scene_.get(), persistent_.get()}) {
+        for (GameObject* root : scene->Roots()) {
+            DestroyNow(root);
+        }
+    }
+    // Objects destroyed from OnDestroy go as well.
+    destroyQueue_.clear();
+    destroyComponentQueue_.clear();
+    routines_.StopEverything();
+    Tween::KillAll();
+    scene_.reset();
+    persistent_.reset();
+    renderer_.reset();
+    SDL_QuitSubSystem(sdlSubsystems_);
+    g_current = nullptr;
+}
+
+std::vector<Component*> Engine::SnapshotComponents() const {
+    std::vector<Component*> out;
+    out.reserve(512);
+    for (Scene* scene : {scene_.get(), persistent_.get()}) {
+        for (GameObject* root : scene->Roots()) {
+            CollectComponents(*root, out);
+        }
+    }
+    return out;
+}
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
+    for (Component* c : SnapshotComponents()) {
+        if (c->IsActiveAndEnabled()) {
+            fn(*c);
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    for (Component* c : SnapshotComponents()) {
+        if (!c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::Step(double dt, double maxDelta) {
+    ++framesStepped_;
+    Application::frameRequested_ = false;
+    inputThisFrame_ = false;
+    uint64_t changesBefore = GameObject::ChangeCount();
+    double cap = maxDelta > 0 ? maxDelta : Time::maximumDeltaTime_;
+    double unscaled = std::clamp(dt, 0.0, cap);
+    ++Time::frameCount_;
+    Time::unscaledDeltaTime_ = static_cast<float>(unscaled);
+    Time::deltaTime_ = static_cast<float>(unscaled * Time::timeScale_);
+    Time::time_ += Time::deltaTime_;
+    Time::unscaledTime_ += unscaled;
+    Time::realtime_ += dt;
+
+    Input::BeginFrame();
+    ApplyLayouts();
+    PollEvents();
+
+    RunStarts();
+    double fixed = Time::fixedDeltaTime_;
+    while (fixed > 0 && Time::fixedTime_ + fixed <= Time::time_ + 1e-9) {
+        Time::fixedTime_ += fixed;
+        Time::inFixedStep_ = true;
+        try {
+            ForEachComponent([](Component& c) {
+                if (c.started_) {
+                    c.FixedUpdate();
+                }
+            });
+        } catch (...) {
+            Time::inFixedStep_ = false;
+            throw;
+        }
+        Time::inFixedStep_ = false;
+    }
+    RunStarts();
+    ForEachComponent([](Component& c) {
+        if (c.started_) {
+            c.Update();
+        }
+    });
+    routines_.Run(RoutineScheduler::UpdatePhase);
+    ForEachComponent([](Component& c) {
+        if (c.started_) {
+            c.LateUpdate();
+        }
+    });
+    Tween::StepAll(Time::deltaTime_, Time::unscaledDeltaTime_);
+    ApplyLayouts();
+    if (renderer_) {
+        renderer_->DrawFrame(RootsInDrawOrder());
+        renderer_->Present();
+    }
+    routines_.Run(RoutineScheduler::EndOfFramePhase);
+    DestroyPending();
+    ApplyPendingSceneLoad();
+    if (options_.commitPrefs) {
+        PlayerPrefs::CommitFrame();
+    }
+    for (auto& listener : frameEndListeners_) {
+        listener();
+    }
+    lastFrameStill_ = !inputThisFrame_ && GameObject::ChangeCount() == changesBefore && !IsAnimating();
+}
+
+bool Engine::IsAnimating() const {
+    return Application::frameRequested_ || Tween::ActiveCount() > 0 || routines_.NeedsNextFrame() ||
+           !pendingScene_.empty() || !destroyQueue_.empty();
+}
+
+double Engine::SecondsUntilTimedWork() const {
+    return routines_.SecondsUntilNextTimedWait();
+}
+
+std::vector<GameObject*> Engine::RootsInDrawOrder() const {
+    std::vector<GameObject*> roots = scene_->Roots();
+    auto persistent = persistent_->Roots();
+    roots.insert(roots.end(), persistent.begin(), persistent.end());
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](GameObject* a, GameObject* b) { return SortingOrderOf(a) < SortingOrderOf(b); });
+    return roots;
+}
+
+void Engine::ApplyLayouts() {
+    for (GameObject* root : RootsInDrawOrder()) {
+        if (!root->ActiveInHierarchy()) {
+            continue;
+        }
+        if (auto* scaler = root->GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
+            scaler->Apply();
+        } else if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+            canvas->Fit();
+        }
+        platform::ApplyLayouts(*root);
+    }
+}
+
+void Engine::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(event);
+    }
+}
+
+void Engine::AddEventListener(std::function<void(const SDL_Event&)> listener) {
+    eventListeners_.push_back(std::move(listener));
+}
+
+void Engine::AddFrameEndListener(std::function<void()> listener) {
+    frameEndListeners_.push_back(std::move(listener));
+}
+
+void Engine::HandleEvent(const SDL_Event& event) {
+    for (auto& listener : eventListeners_) {
+        listener(event);
+    }
+    float ppp = renderer_ ? renderer_->PixelsPerPoint() : 1.0f;
+    auto toWorld = [&](float x, float y) {
+        return Vector2{x * ppp, static_cast<float>(Screen::Height()) - y * ppp};
+    };
+    auto fingerToWorld = [&](float x, float y) {
+        return Vector2{x * static_cast<float>(Screen::Width()),
+                       (1.0f - y) * static_cast<float>(Screen::Height())};
+    };
+    auto pointerDown = [&](Vector2 p) {
+        inputThisFrame_ = true;
+        Input::pointerPosition_ = p;
+        if (!Input::pointerDown_) {
+            Input::pointerDown_ = true;
+            Input::pointerPressedThisFrame_ = true;
+            events_.PointerDown(p);
+        }
+    };
+    auto pointerMove = [&](Vector2 p) {
+        inputThisFrame_ = true;
+        Input::pointerPosition_ = p;
+        if (Input::pointerDown_) {
+            events_.PointerMove(p);
+        }
+    };
+    auto pointerUp = [&](Vector2 p) {
+        inputThisFrame_ = true;
+        Input::pointerPosition_ = p;
+        if (Input::pointerDown_) {
+            Input::pointerDown_ = false;
+            Input::pointerReleasedThisFrame_ = true;
+            events_.PointerUp(p);
+        }
+    };
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            Application::Quit();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            inputThisFrame_ = true;
+            KeyCode key = KeyFromScancode(event.key.keysym.scancode);
+            if (key == KeyCode::None && event.key.keysym.sym == SDLK_AC_BACK) {
+                key = KeyCode::Escape;
+            }
+            if (key != KeyCode::None && !(event.type == SDL_KEYDOWN && event.key.repeat)) {
+                Input::KeyEvent(key, event.type == SDL_KEYDOWN);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                pointerDown(toWorld(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                pointerMove(toWorld(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                pointerUp(toWorld(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (trackedFinger_ < 0 && !Input::pointerDown_) {
+                trackedFinger_ = event.tfinger.fingerId;
+                pointerDown(fingerToWorld(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.fingerId == trackedFinger_) {
+                pointerMove(fingerToWorld(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.fingerId == trackedFinger_) {
+                trackedFinger_ = -1;
+                pointerUp(fingerToWorld(event.tfinger.x, event.tfinger.y));
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    if (renderer_) {
+                        renderer_->RefreshSize();
+                        OnScreenResized(renderer_->Width(), renderer_->Height());
+                    }
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    RaisePause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    RaisePause(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    RaiseFocus(false);
+                    RaisePause(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    RaiseFocus(true);
+                    RaisePause(false);
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            RaisePause(true);
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            RaisePause(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Engine::OnScreenResized(int width, int height) {
+    if (width == Screen::Width() && height == Screen::Height()) {
+        return;
+    }
+    Screen::SetSize(width, height);
+    for (GameObject* root : RootsInDrawOrder()) {
+        root->Transform().MarkDirty();
+    }
+    GameObject::NoteChange();
+    events_.ScaleDragThresholdToScreen(Screen::Dpi(), std::min(width, height));
+    ApplyLayouts();
+}
+
+void Engine::RaisePause(bool paused) {
+    if (Application::paused_ == paused) {
+        return;
+    }
+    Application::paused_ = paused;
+    ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::RaiseFocus(bool focused) {
+    if (Application::focused_ == focused) {
+        return;
+    }
+    Application::focused_ = focused;
+    ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::RaiseQuit() {
+    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Engine::Activate(GameObject& node) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    std::vector<Component*> components;
+    for (auto& c : node.Components()) {
+        components.push_back(c.get());
+    }
+    for (Component* c : components) {
+        if (c->IsDestroyed() || !node.ActiveInHierarchy()) {
+            continue;
+        }
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->onEnableCalled_ && !c->IsDestroyed() && node.ActiveInHierarchy()) {
+            c->onEnableCalled_ = true;
+            c->OnEnable();
+        }
+    }
+    for (GameObject* child : node.Children()) {
+        Activate(*child);
+    }
+}
+
+void Engine::Deactivate(GameObject& node) {
+    std::vector<Component*> components;
+    for (auto& c : node.Components()) {
+        components.push_back(c.get());
+    }
+    for (Component* c : components) {
+        if (c->onEnableCalled_) {
+            c->onEnableCalled_ = false;
+            c->OnDisable();
+        }
+        routines_.StopAll(c);
+    }
+    for (GameObject* child : node.Children()) {
+        Deactivate(*child);
+    }
+}
+
+void Engine::EndBuild(GameObject* /*root*/) {
+    if (--buildDepth_ > 0) {
+        return;
+    }
+    buildDepth_ = 0;
+    for (Scene* scene : {scene_.get(), persistent_.get()}) {
+        for (GameObject* root : scene->Roots()) {
+            Activate(*root);
+        }
+    }
+}
+
+void Engine::QueueDestroy(GameObject* object) {
+    destroyQueue_.emplace_back(object);
+}
+void Engine::QueueDestroy(Component* component) {
+    destroyComponentQueue_.emplace_back(component);
+}
+
+void Engine::DestroyPending() {
+    for (int guard = 0; guard < 100 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++guard) {
+        auto components = std::move(destroyComponentQueue_);
+        destroyComponentQueue_.clear();
+        for (auto& ref : components) {
+            if (Component* c = ref.Get()) {
+                DestroyComponentNow(c);
+            }
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* object = ref.Get()) {
+                DestroyNow(object);
+            }
+        }
+    }
+}
+
+namespace {
+void StopRoutinesOfSubtree(GameObject& node, RoutineScheduler& routines) {
+    std::vector<Component*> components;
+    for (auto& c : node.Components()) {
+        components.push_back(c.get());
+    }
+    for (Component* c : components) {
+        routines.StopAll(c);
+    }
+    for (GameObject* child : node.Children()) {
+        StopRoutinesOfSubtree(*child, routines);
+    }
+}
+}  // namespace
+
+void Engine::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> nodes;
+    std::function<void(GameObject*)> collect = [&](GameObject* n) {
+        nodes.push_back(n);
+        for (GameObject* child : n->Children()) {
+            collect(child);
+        }
+    };
+    collect(object);
+    std::vector<Ref<Component>> all;
+    for (GameObject* n : nodes) {
+        n->destroyRequested_ = true;
+        for (auto& c : n->Components()) {
+            all.emplace_back(c.get());
+        }
+    }
+    StopRoutinesOfSubtree(*object, routines_);
+    for (auto& ref : all) {
+        if (Component* c = ref.Get(); c && c->onEnableCalled_) {
+            c->onEnableCalled_ = false;
+            c->OnDisable();
+        }
+    }
+    for (auto& ref : all) {
+        if (Component* c = ref.Get(); c && c->awoken_) {
+            c->awoken_ = false;
+            c->OnDestroy();
+            routines_.StopAll(c);
+        }
+    }
+    Ref<GameObject> alive(object);
+    if (!alive) {
+        return;
+    }
+    auto owned = object->DetachFromParent();
+    owned.reset();
+    GameObject::NoteChange();
+}
+
+void Engine::DestroyComponentNow(Component* component) {
+    Ref<Component> ref(component);
+    if (component->onEnableCalled_) {
+        component->onEnableCalled_ = false;
+        component->OnDisable();
+    }
+    routines_.StopAll(component);
+    if (ref && component->awoken_) {
+        component->awoken_ = false;
+        component->OnDestroy();
+    }
+    routines_.StopAll(component);
+    if (!ref) {
+        return;
+    }
+    auto& list = component->owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [component](auto& p) { return p.get() == component; });
+    if (it != list.end()) {
+        auto owned = std::move(*it);
+        list.erase(it);
+    }
+    GameObject::NoteChange();
+}
+
+void Engine::UseRealClock() {
+    Time::realtime_ = Time::RealtimeSinceStartup();
+    Time::realClock_ = true;
+}
+
+void Engine::RequestSceneLoad(const std::string& name) {
+    pendingScene_ = name;
+}
+
+void Engine::ApplyPendingSceneLoad() {
+    if (pendingScene_.empty()) {
+        return;
+    }
+    std::string name = std::exchange(pendingScene_, {});
+    LoadSceneNow(name);
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    for (GameObject* root : scene_->Roots()) {
+        DestroyNow(root);
+    }
+    DestroyPending();
+    scene_ = std::make_unique<Scene>(name);
+    GameObject::NoteChange();
+    const SceneManager::Builder* found = SceneManager::FindBuilder(name);
+    if (!found || !*found) {
+        throw std::runtime_error("Scene can't found");
+    }
+    SceneManager::Builder build = *found;
+    BeginBuild();
+    try {
+        build();
+    } catch (...) {
+        EndBuild(nullptr);
+        throw;
+    }
+    EndBuild(nullptr);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void RunMainLoop(Engine& engine, const LoopOptions& options) {
+    engine.UseRealClock();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    double last = now();
+    double stillSince = -1;
+    bool slept = false;
+    int64_t frames = 0;
+    while (!Application::IsQuitting() && (options.maxFrames < 0 || frames < options.maxFrames)) {
+        double frameStart = now();
+        double dt = frameStart - last;
+        last = frameStart;
+        engine.Step(dt, slept ? 1.5 : -1);
+        slept = false;
+        ++frames;
+        if (options.afterFrame) {
+            options.afterFrame(frames);
+        }
+        double end = now();
+        if (engine.LastFrameWasStill()) {
+            if (stillSince < 0) {
+                stillSince = end;
+            }
+        } else {
+            stillSince = -1;
+        }
+        if (stillSince >= 0 && end - stillSince >= 1.0 && options.maxFrames < 0) {
+            // Nothing moves: wait for input, timed work or the next second.
+            double wait = 1.0;
+            double timed = engine.SecondsUntilTimedWork();
+            if (timed >= 0) {
+                wait = std::min(wait, timed);
+            }
+            SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait * 1000)));
+            slept = true;
+            continue;
+        }
+        int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
+        double remaining = 1.0 / fps - (now() - frameStart);
+        if (remaining > 0.0005) {
+            SDL_Delay(static_cast<Uint32>(remaining * 1000));
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/EventSystem.h"
+
+#include "platform/CanvasGroup.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+void CollectHits(GameObject& node, Vector2 point, bool blocked, std::vector<Graphic*>& hits) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    for (auto* group : node.GetComponents<CanvasGroup>()) {
+        if (!group->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (group->IgnoreParentGroups()) {
+            blocked = !group->BlocksRaycasts();
+        } else if (!group->BlocksRaycasts()) {
+            blocked = true;
+        }
+    }
+    if (!blocked) {
+        for (auto& c : node.Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            if (graphic && graphic->RaycastTarget() && graphic->IsActiveAndEnabled() &&
+                node.Transform().ContainsWorldPoint(point)) {
+                hits.push_back(graphic);
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        CollectHits(*node.Child(i), point, blocked, hits);
+    }
+}
+
+// Sends to every enabled handler on that very object.
+template <class Handler, class Fn>
+bool Execute(GameObject* target, Fn&& fn) {
+    if (!target) {
+        return false;
+    }
+    std::vector<Handler*> handlers;
+    for (auto& c : target->Components()) {
+        if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->IsActiveAndEnabled()) {
+            handlers.push_back(h);
+        }
+    }
+    for (Handler* h : handlers) {
+        fn(*h);
+    }
+    return !handlers.empty();
+}
+
+template <class Handler, class Fn>
+GameObject* ExecuteHierarchy(GameObject* start, Fn&& fn) {
+    GameObject* holder = nullptr;
+    if (!FindEventHandler<Handler>(start, &holder)) {
+        return nullptr;
+    }
+    Execute<Handler>(holder, fn);
+    return holder;
+}
+}  // namespace
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vector2 point) const {
+    std::vector<Graphic*> hits;
+    if (!Engine::Exists()) {
+        return hits;
+    }
+    for (GameObject* root : Engine::Current().RootsInDrawOrder()) {
+        CollectHits(*root, point, false, hits);
+    }
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+GameObject* EventSystem::RaycastTop(Vector2 point) const {
+    auto hits = RaycastAll(point);
+    return hits.empty() ? nullptr : &hits.front()->Owner();
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    return RaycastTop(Input::MousePosition()) != nullptr;
+}
+
+void EventSystem::ScaleDragThresholdToScreen(float dpi, int shortSide) {
+    float fromDpi = dpi > 0 ? 10.0f * dpi / 160.0f : 10.0f * static_cast<float>(shortSide) / 720.0f;
+    dragThreshold_ = std::max(5, static_cast<int>(std::lround(fromDpi)));
+}
+
+void EventSystem::SyncData() {
+    data_.pointerPress = press_.Get();
+    data_.rawPointerPress = rawPress_.Get();
+    data_.pointerDrag = drag_.Get();
+}
+
+void EventSystem::PointerDown(Vector2 position) {
+    if (pressed_) {
+        CancelPointer();
+    }
+    pressed_ = true;
+    double now = Time::UnscaledTime();
+    int clicks = data_.clickCount;
+    double lastClick = data_.clickTime;
+    data_ = PointerEventData{};
+    data_.position = data_.pressPosition = position;
+    data_.eligibleForClick = true;
+    data_.useDragThreshold = true;
+    GameObject* target = RaycastTop(position);
+    data_.pointerEnter = target;
+    data_.pressTarget = target;
+    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
+        target, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    if (!pressed) {
+        FindEventHandler<IPointerClickHandler>(target, &pressed);
+    }
+    data_.clickCount = (pressed && pressed == lastPress_.Get() && now - lastClick < 0.3) ? clicks + 1 : 1;
+    data_.clickTime = now;
+    press_ = pressed;
+    rawPress_ = target;
+    GameObject* dragHolder = nullptr;
+    FindEventHandler<IDragHandler>(target, &dragHolder);
+    drag_ = dragHolder;
+    SyncData();
+    if (dragHolder) {
+        Execute<IInitializePotentialDragHandler>(
+            dragHolder, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
+    }
+}
+
+void EventSystem::PointerMove(Vector2 position) {
+    if (!pressed_) {
+        return;
+    }
+    data_.delta = position - data_.position;
+    data_.position = position;
+    data_.pointerEnter = RaycastTop(position);
+    SyncData();
+    if (!drag_) {
+        return;
+    }
+    if (!data_.dragging) {
+        float threshold = static_cast<float>(dragThreshold_);
+        if (!data_.useDragThreshold ||
+            (position - data_.pressPosition).SqrMagnitude() >= threshold * threshold) {
+            Execute<IBeginDragHandler>(drag_.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
+            data_.dragging = true;
+        }
+    }
+    if (data_.dragging && drag_) {
+        if (press_.Get() != drag_.Get()) {
+            Execute<IPointerUpHandler>(press_.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+            data_.eligibleForClick = false;
+            press_.Reset();
+            rawPress_.Reset();
+            SyncData();
+        }
+        Execute<IDragHandler>(drag_.Get(), [&](IDragHandler& h) { h.OnDrag(data_); });
+    }
+}
+
+void EventSystem::PointerUp(Vector2 position) {
+    if (!pressed_) {
+        return;
+    }
+    if (position != data_.position) {
+        PointerMove(position);
+    }
+    pressed_ = false;
+    data_.delta = position - data_.position;
+    data_.position = position;
+    GameObject* target = RaycastTop(position);
+    data_.pointerEnter = target;
+    SyncData();
+    GameObject* pressed = press_.Get();
+    Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+    GameObject* clickHolder = nullptr;
+    FindEventHandler<IPointerClickHandler>(target, &clickHolder);
+    if (pressed && pressed == clickHolder && data_.eligibleForClick) {
+        Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+    } else if (drag_ && data_.dragging) {
+        ExecuteHierarchy<IDropHandler>(target, [&](IDropHandler& h) { h.OnDrop(data_); });
+    }
+    lastPress_ = press_;
+    data_.eligibleForClick = false;
+    press_.Reset();
+    rawPress_.Reset();
+    if (drag_ && data_.dragging) {
+        Execute<IEndDragHandler>(drag_.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+    }
+    data_.dragging = false;
+    drag_.Reset();
+    SyncData();
+}
+
+void EventSystem::CancelPointer() {
+    if (!pressed_) {
+        return;
+    }
+    pressed_ = false;
+    SyncData();
+    Execute<IPointerUpHandler>(press_.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+    if (drag_ && data_.dragging) {
+        Execute<IEndDragHandler>(drag_.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+    }
+    data_.eligibleForClick = false;
+    data_.dragging = false;
+    press_.Reset();
+    rawPress_.Reset();
+    drag_.Reset();
+    SyncData();
+}
+
+}  // namespace platform

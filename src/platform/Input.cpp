@@ -1,0 +1,65 @@
+#include "platform/Input.h"
+
+#include "platform/Screen.h"
+
+namespace platform {
+
+bool Input::GetKey(KeyCode key) {
+    return keys_[static_cast<int>(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return keysDown_[static_cast<int>(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return keysUp_[static_cast<int>(key)];
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && pointerDown_;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && pointerPressedThisFrame_;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && pointerReleasedThisFrame_;
+}
+
+DeviceOrientation Input::GetDeviceOrientation() {
+    if (orientationOverride_ != DeviceOrientation::Unknown) {
+        return orientationOverride_;
+    }
+    return Screen::Height() >= Screen::Width() ? DeviceOrientation::Portrait
+                                               : DeviceOrientation::LandscapeLeft;
+}
+
+void Input::SetDeviceOrientationOverride(DeviceOrientation orientation) {
+    orientationOverride_ = orientation;
+}
+
+void Input::BeginFrame() {
+    for (int i = 0; i < static_cast<int>(KeyCode::Count); ++i) {
+        keysDown_[i] = keysUp_[i] = false;
+    }
+    pointerPressedThisFrame_ = pointerReleasedThisFrame_ = false;
+}
+
+void Input::KeyEvent(KeyCode key, bool down) {
+    int i = static_cast<int>(key);
+    if (down && !keys_[i]) {
+        keysDown_[i] = true;
+    } else if (!down && keys_[i]) {
+        keysUp_[i] = true;
+    }
+    keys_[i] = down;
+}
+
+void Input::Reset() {
+    for (int i = 0; i < static_cast<int>(KeyCode::Count); ++i) {
+        keys_[i] = keysDown_[i] = keysUp_[i] = false;
+    }
+    pointerDown_ = pointerPressedThisFrame_ = pointerReleasedThisFrame_ = false;
+    pointerPosition_ = {};
+    multiTouchEnabled_ = true;
+    orientationOverride_ = DeviceOrientation::Unknown;
+}
+
+}  // namespace platform

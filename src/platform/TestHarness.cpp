@@ -1,0 +1,167 @@
+#include "platform/TestHarness.h"
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace platform {
+
+TestHarness::TestHarness() : TestHarness(Options{}) {}
+
+TestHarness::TestHarness(Options options) : options_(options) {
+    EngineOptions engineOptions;
+    engineOptions.headless = true;
+    engineOptions.render = options_.render;
+    engineOptions.width = options_.width;
+    engineOptions.height = options_.height;
+    engineOptions.commitPrefs = options_.commitPrefs;
+    engine_ = std::make_unique<Engine>(engineOptions);
+    Random::InitState(options_.seed);
+    // Events left on the queue by an earlier harness in this process must not reach this one.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+TestHarness::~TestHarness() {
+    engine_.reset();
+}
+
+void TestHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine_->Step(options_.frameSeconds);
+    }
+}
+
+void TestHarness::StepSeconds(double seconds) {
+    double until = Time::TimeSinceStart() + seconds - 1e-9;
+    int guard = 0;
+    while (Time::TimeSinceStart() < until && guard++ < 1000000) {
+        Step();
+    }
+}
+
+bool TestHarness::StepUntil(const std::function<bool()>& predicate, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate()) {
+            return true;
+        }
+        Step();
+    }
+    return predicate();
+}
+
+void TestHarness::PushMouse(int type, Vector2 position) {
+    SDL_Event event{};
+    int x = static_cast<int>(std::lround(position.x));
+    int y = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - position.y));
+    event.type = static_cast<Uint32>(type);
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = Input::GetMouseButton(0) ? SDL_BUTTON_LMASK : 0;
+        event.motion.which = 0;
+    } else {
+        event.button.x = x;
+        event.button.y = y;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.which = 0;
+    }
+    if (SDL_PushEvent(&event) < 0) {
+        throw std::runtime_error(std::string("Could not push a pointer event: ") + SDL_GetError());
+    }
+}
+
+void TestHarness::Press(Vector2 position) {
+    PushMouse(SDL_MOUSEMOTION, position);
+    PushMouse(SDL_MOUSEBUTTONDOWN, position);
+    Step();
+}
+
+void TestHarness::MoveTo(Vector2 position) {
+    PushMouse(SDL_MOUSEMOTION, position);
+    Step();
+}
+
+void TestHarness::Release(Vector2 position) {
+    PushMouse(SDL_MOUSEBUTTONUP, position);
+    Step();
+}
+
+void TestHarness::Click(Vector2 position) {
+    Press(position);
+    Release(position);
+}
+
+void TestHarness::Drag(Vector2 from, Vector2 to, int steps) {
+    Press(from);
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) {
+        MoveTo(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    }
+    Release(to);
+}
+
+GameObject& TestHarness::FindObject(const std::string& nameOrPath) {
+    GameObject* found = GameObject::FindGlobal(nameOrPath);
+    if (!found) {
+        throw std::runtime_error("No active object named " + nameOrPath);
+    }
+    return *found;
+}
+
+Vector2 TestHarness::CenterOf(const GameObject& node) {
+    const RectTransform& rt = node.Transform();
+    return rt.TransformPoint(rt.GetRect().Center());
+}
+
+void TestHarness::Click(const std::string& objectName) {
+    Click(CenterOf(FindObject(objectName)));
+}
+
+void TestHarness::Drag(const std::string& objectName, Vector2 to, int steps) {
+    Drag(CenterOf(FindObject(objectName)), to, steps);
+}
+
+void TestHarness::PressKey(int sdlScancode) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = static_cast<SDL_Scancode>(sdlScancode);
+    event.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sdlScancode));
+    event.key.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+    Step();
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+    Step();
+}
+
+void TestHarness::PressBack() {
+    PressKey(SDL_SCANCODE_AC_BACK);
+}
+
+uint32_t TestHarness::PixelAt(Vector2 world) const {
+    Renderer* r = engine_->GetRenderer();
+    if (!r) {
+        throw std::logic_error("This harness draws nothing: make it with render = true");
+    }
+    int x = static_cast<int>(std::floor(world.x));
+    int y = static_cast<int>(std::floor(static_cast<float>(r->Height()) - world.y));
+    return r->PixelAt(x, y);
+}
+
+bool TestHarness::Screenshot(const std::filesystem::path& file) const {
+    Renderer* r = engine_->GetRenderer();
+    return r && r->SavePng(file);
+}
+
+}  // namespace platform
