@@ -15,7 +15,7 @@ struct JsonArrayWrapper {
     static std::string ToJson(const std::vector<T>& array) {
         nlohmann::ordered_json json;
         json["private_ad"] = array;
-        return json.dump();
+        return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
     // The array of the "private_ad" member; none for malformed text, a missing member or a wrong element.
