@@ -89,7 +89,10 @@ public:
     Search(const Deal& deal, bool drawOne, const SolveLimits& limits)
         : deal_(deal), drawOne_(drawOne), limits_(limits) {}
 
-    SolveResult Run();
+    // One best-first search scored g + weight * (cards out + face-down cards) + stock terms, stopping at
+    // `budget` stored states; it keeps searching `improve` times its first solution's states for a shorter
+    // one, and takes only solutions shorter than `bound`.
+    SolveResult Run(int weight, uint64_t budget, uint64_t improve, int bound, double seconds);
 
 private:
     int WasteTop(const State& s) const { return s.pos > 0 ? s.pos - 1 : -1; }
@@ -306,6 +309,7 @@ private:
     bool drawOne_;
     SolveLimits limits_;
     std::vector<Node> nodes_;
+    mutable std::vector<Move> stockMoves_;
     std::vector<uint64_t> keys_;
     std::vector<uint32_t> values_;
     uint64_t mask_ = 0;
@@ -318,6 +322,50 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
     for (int col = 0; col < 7; ++col) {
         if (ColumnEmpty(s, col)) {
             firstEmpty = col;
+            break;
+        }
+    }
+
+    // Cards the stock can bring to the waste top without any other play.
+    std::vector<Move>& stockMoves = stockMoves_;
+    stockMoves.clear();
+    int redeals = s.redeals;
+    bool wrapped = false;
+    uint32_t seen = 0;
+    State t = s;
+    auto offer = [&](int index) {
+        if (seen >> index & 1u) {
+            return;
+        }
+        seen |= 1u << index;
+        int card = deal_.stock[index];
+        if (FitsFoundation(s, card)) {
+            stockMoves.push_back(Move{StockToFoundation, uint8_t(index), 0, 0});
+        }
+        if (CodeRank(card) == 13) {
+            if (firstEmpty >= 0) {
+                stockMoves.push_back(Move{StockToColumn, uint8_t(index), uint8_t(firstEmpty), 0});
+            }
+        } else {
+            for (int to = 0; to < 7; ++to) {
+                if (s.upLen[to] && Fits(card, TopCard(s, to))) {
+                    stockMoves.push_back(Move{StockToColumn, uint8_t(index), uint8_t(to), 0});
+                }
+            }
+        }
+    };
+    if (s.pos > 0) {
+        offer(s.pos - 1);
+    }
+    for (int guard = 0; guard < 64; ++guard) {
+        if (!StockEmpty(t)) {
+            Turn(t, drawOne_ ? 1 : 3);
+            offer(t.pos - 1);
+        } else if (!wrapped && redeals < limits_.maxRedeals && t.deck != 0) {
+            t.pos = 0;
+            ++redeals;
+            wrapped = true;
+        } else {
             break;
         }
     }
@@ -346,49 +394,7 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
             }
         }
     }
-
-    // Cards the stock can bring to the waste top without any other play.
-    int pos = s.pos;
-    int redeals = s.redeals;
-    bool wrapped = false;
-    uint32_t seen = 0;
-    State t = s;
-    auto offer = [&](int index) {
-        if (seen >> index & 1u) {
-            return;
-        }
-        seen |= 1u << index;
-        int card = deal_.stock[index];
-        if (FitsFoundation(s, card)) {
-            moves.push_back(Move{StockToFoundation, uint8_t(index), 0, 0});
-        }
-        if (CodeRank(card) == 13) {
-            if (firstEmpty >= 0) {
-                moves.push_back(Move{StockToColumn, uint8_t(index), uint8_t(firstEmpty), 0});
-            }
-        } else {
-            for (int to = 0; to < 7; ++to) {
-                if (s.upLen[to] && Fits(card, TopCard(s, to))) {
-                    moves.push_back(Move{StockToColumn, uint8_t(index), uint8_t(to), 0});
-                }
-            }
-        }
-    };
-    if (pos > 0) {
-        offer(pos - 1);
-    }
-    for (int guard = 0; guard < 64; ++guard) {
-        if (!StockEmpty(t)) {
-            Turn(t, drawOne_ ? 1 : 3);
-            offer(t.pos - 1);
-        } else if (!wrapped && redeals < limits_.maxRedeals && t.deck != 0) {
-            t.pos = 0;
-            ++redeals;
-            wrapped = true;
-        } else {
-            break;
-        }
-    }
+    moves.insert(moves.end(), stockMoves.begin(), stockMoves.end());
 
     // Column tops home.
     for (int col = 0; col < 7; ++col) {
@@ -441,11 +447,15 @@ void Search::Grow() {
     mask_ = mask;
 }
 
-SolveResult Search::Run() {
+SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound, double seconds) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     SolveResult result;
 
+    nodes_.clear();
+    keys_.clear();
+    values_.clear();
+    used_ = 0;
     Grow();
     nodes_.reserve(4096);
 
@@ -461,24 +471,20 @@ SolveResult Search::Run() {
     nodes_.push_back(Node{root, UINT32_MAX, Move{}, uint16_t(rootEmitter.count)});
     Insert(Hash(root), 0);
 
-    // Weighted best-first, deepest first among equals: cards still out and face-down cards weigh three
-    // records each, the stock's own turns one, and every waste card buried under the top one more,
-    // since it will take a redeal and a turn unless the cards above it are played first.
+    // Deepest first among equals. The stock's own turns count once, and every waste card buried under
+    // the top one more, since it will take a redeal and a turn unless the cards above it go first.
     std::vector<std::vector<uint32_t>> buckets(2048);
     auto score = [&](int g, const State& st) {
-        return g + 3 * Estimate(st) + StockEstimate(st) + WasteBelowTop(st) / (drawOne_ ? 1 : 3);
+        return g + weight * Estimate(st) + StockEstimate(st) + WasteBelowTop(st) / (drawOne_ ? 1 : 3);
     };
     size_t low = score(nodes_[0].g, root);
     buckets[low].push_back(0);
 
     std::vector<Move> moves;
     uint32_t goal = UINT32_MAX;
-    int best = INT32_MAX;
-    // Once a solution is found the search goes on for a while, keeping only what can beat it.
-    uint64_t budget = limits_.stateLimit;
+    int best = bound;
     uint32_t expanded = 0;
     SolveStatus stop = SolveStatus::Unsolvable;
-    const uint64_t improve = drawOne_ ? 10 : 3;
 
     while (true) {
         while (low < buckets.size() && buckets[low].empty()) {
@@ -490,7 +496,7 @@ SolveResult Search::Run() {
         uint32_t current = buckets[low].back();
         buckets[low].pop_back();
         if ((++expanded & 255) == 0 &&
-            std::chrono::duration<double>(Clock::now() - start).count() > limits_.timeLimit) {
+            std::chrono::duration<double>(Clock::now() - start).count() > seconds) {
             stop = SolveStatus::TimeLimit;
             break;
         }
@@ -570,6 +576,13 @@ SolveResult Search::Run() {
     return result;
 }
 
+struct Tuning {
+    int firstWeight;
+    int firstImprove;
+    int secondWeight;
+    int secondBudget;
+};
+
 }  // namespace
 
 std::array<uint8_t, 52> Deal::DealOrder() const {
@@ -620,8 +633,27 @@ Deal ShuffledDeal(uint64_t seed) {
 }
 
 SolveResult Solve(const Deal& deal, bool drawOne, const SolveLimits& limits) {
+    // Measured over a thousand deals each: the second search pays in draw one only.
+    Tuning tuning = drawOne ? Tuning{3, 3, 2, 10} : Tuning{3, 3, 0, 0};
     Search search(deal, drawOne, limits);
-    return search.Run();
+    SolveResult result =
+        search.Run(tuning.firstWeight, limits.stateLimit, tuning.firstImprove, INT32_MAX, limits.timeLimit);
+    if (result.status != SolveStatus::Solved || tuning.secondWeight <= 0) {
+        return result;
+    }
+    // A second, less greedy search bounded by the first solution usually finds a shorter one.
+    uint64_t budget =
+        std::min<uint64_t>({uint64_t{limits.stateLimit}, uint64_t{result.states} * tuning.secondBudget + 2000,
+                            uint64_t{250000}});
+    SolveResult shorter = search.Run(tuning.secondWeight, budget, 0, int(result.records.size()),
+                                     limits.timeLimit - result.seconds);
+    result.states += shorter.states;
+    result.seconds += shorter.seconds;
+    if (shorter.status == SolveStatus::Solved && shorter.records.size() < result.records.size()) {
+        result.records = std::move(shorter.records);
+        result.redeals = shorter.redeals;
+    }
+    return result;
 }
 
 std::string SolutionLine(const std::vector<Record>& records) {

@@ -41,10 +41,11 @@ struct Record {
 };
 
 struct SolveLimits {
-    // Search nodes stored before giving up; the deterministic limit.
-    uint32_t stateLimit = 400000;
+    // Search nodes stored before a search gives up; the deterministic limit (draw one runs a second,
+    // shorter search after a solution is found).
+    uint32_t stateLimit = 1000000;
     // Wall-clock guard in seconds; keep it well above the time the state limit takes.
-    double timeLimit = 10.0;
+    double timeLimit = 30.0;
     // At most this many redeals of the waste into the stock.
     int maxRedeals = 2;
 };

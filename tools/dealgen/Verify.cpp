@@ -52,6 +52,9 @@ std::string Impossible(const MoveRecord& r, GameLogic& game, TableMirror& table,
             if (target->isRoot && !IsPileZone(r.ToId)) {
                 return "the target is the stock or the waste";
             }
+            if (!target->isRoot && !target->isOppened) {
+                return "the target card is face down";
+            }
             if (target->getRootCard() == card->getRootCard()) {
                 return "the target is in the moving card's own pile";
             }
