@@ -11,6 +11,7 @@
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
@@ -155,6 +156,7 @@ Engine::~Engine() {
     scene_.reset();
     persistent_.reset();
     renderer_.reset();
+    Text::ReleaseFonts();
     SDL_QuitSubSystem(sdlSubsystems_);
     g_current = nullptr;
 }

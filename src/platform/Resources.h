@@ -19,7 +19,8 @@ class Resources {
 public:
     template <class T>
     static void Register(const std::string& name, std::shared_ptr<T> asset) {
-        Assets()[name] = Entry{std::type_index(typeid(T)), std::static_pointer_cast<void>(std::move(asset))};
+        Assets().insert_or_assign(
+            name, Entry{std::type_index(typeid(T)), std::static_pointer_cast<void>(std::move(asset))});
     }
 
     template <class T>

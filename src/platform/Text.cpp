@@ -15,11 +15,12 @@
 
 namespace platform {
 namespace {
-// Open fonts by style and pixel size; they live for the program (a few sizes per label style).
+// Open fonts by style and pixel size; they live until the engine stops.
+std::map<std::pair<int, int>, TTF_Font*> fonts;
+bool initialised = false;
+bool reported = false;
+
 TTF_Font* FontFor(FontStyle style, int pixelSize) {
-    static std::map<std::pair<int, int>, TTF_Font*> fonts;
-    static bool initialised = false;
-    static bool reported = false;
     if (!initialised) {
         if (TTF_Init() != 0) {
             if (!reported) {
@@ -51,6 +52,19 @@ int VerticalOf(TextAnchor a) {
     return static_cast<int>(a) / 3;
 }  // 0 upper, 1 middle, 2 lower
 }  // namespace
+
+void Text::ReleaseFonts() {
+    for (auto& [key, font] : fonts) {
+        if (font) {
+            TTF_CloseFont(font);
+        }
+    }
+    fonts.clear();
+    if (initialised) {
+        TTF_Quit();
+        initialised = false;
+    }
+}
 
 struct Text::Cache {
     SDL_Texture* texture = nullptr;

@@ -48,6 +48,8 @@ public:
 
     // The font file for a style: DejaVu Sans from the system's fonts.
     static std::string FontPath(FontStyle style);
+    // Closes the open fonts; the engine calls it when it stops, after the last label is gone.
+    static void ReleaseFonts();
 
 private:
     struct Cache;

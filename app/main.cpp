@@ -1,0 +1,212 @@
+#include "DemoScene.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/GameSetup.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+#if __has_include("platform/Audio.h")
+#include "platform/Audio.h"
+#define SOLITAIRE_HAVE_AUDIO 1
+#endif
+#if __has_include("content/RegisterGame.h")
+#include "content/RegisterGame.h"
+#define SOLITAIRE_HAVE_GAME 1
+#endif
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: solitaire [options]\n"
+    "  --headless          draw offscreen, no window, no sound device\n"
+    "  --data-dir DIR      keep preferences and the device identifier in DIR\n"
+    "  --size WxH          window or offscreen size in pixels (default 720x1280)\n"
+    "  --seed N            seed the engine's random generator\n"
+    "  --frames N          stop after N frames\n"
+    "  --screenshot FILE   save the last frame as PNG (with --frames)\n"
+    "  --scene NAME        start with that scene instead of the game's start-up scene\n"
+    "  --help              show this and exit\n"
+    "  --version           show the version and exit\n";
+
+struct Flags {
+    bool headless = false;
+    std::string dataDir;
+    int width = 720;
+    int height = 1280;
+    std::optional<uint32_t> seed;
+    int frames = -1;
+    std::string screenshot;
+    std::string scene;
+};
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Returns the exit code when the program should stop at once.
+std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "solitaire: %s needs a value\n%s", name, kUsage);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("solitaire %s\n", SOLITAIRE_VERSION);
+            return 0;
+        }
+        if (arg == "--headless") {
+            flags.headless = true;
+        } else if (arg == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v) {
+                return 2;
+            }
+            flags.dataDir = v;
+        } else if (arg == "--size") {
+            const char* v = value("--size");
+            if (!v) {
+                return 2;
+            }
+            std::string_view s = v;
+            auto x = s.find('x');
+            if (x == std::string_view::npos || !ParseNumber(s.substr(0, x), flags.width) ||
+                !ParseNumber(s.substr(x + 1), flags.height) || flags.width < 16 || flags.height < 16 ||
+                flags.width > 16384 || flags.height > 16384) {
+                std::fprintf(stderr, "solitaire: --size wants WxH, for example 720x1280 (got %s)\n", v);
+                return 2;
+            }
+        } else if (arg == "--seed") {
+            const char* v = value("--seed");
+            uint32_t seed = 0;
+            if (!v || !ParseNumber(std::string_view(v), seed)) {
+                std::fprintf(stderr, "solitaire: --seed wants a whole number\n");
+                return 2;
+            }
+            flags.seed = seed;
+        } else if (arg == "--frames") {
+            const char* v = value("--frames");
+            if (!v || !ParseNumber(std::string_view(v), flags.frames) || flags.frames < 1) {
+                std::fprintf(stderr, "solitaire: --frames wants a number of frames, 1 or more\n");
+                return 2;
+            }
+        } else if (arg == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) {
+                return 2;
+            }
+            flags.screenshot = v;
+        } else if (arg == "--scene") {
+            const char* v = value("--scene");
+            if (!v) {
+                return 2;
+            }
+            flags.scene = v;
+        } else {
+            std::fprintf(stderr, "solitaire: unknown option %s\n%s", argv[i], kUsage);
+            return 2;
+        }
+    }
+    if (!flags.screenshot.empty() && flags.frames < 0) {
+        flags.frames = 60;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Flags flags;
+    if (auto exit = ParseFlags(argc, argv, flags)) {
+        return *exit;
+    }
+    if (flags.headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    using namespace platform;
+    if (!flags.dataDir.empty()) {
+        Application::SetPersistentDataPath(flags.dataDir);
+    }
+    try {
+        EngineOptions options;
+        options.headless = flags.headless;
+        options.width = flags.width;
+        options.height = flags.height;
+        Engine engine(options);
+        Application::SetOpenUrlForReal(!flags.headless);
+        PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
+#ifdef SOLITAIRE_HAVE_AUDIO
+        Audio::Init(flags.headless);
+#endif
+        if (flags.seed) {
+            Random::InitState(*flags.seed);
+        } else {
+            Random::InitState(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
+        }
+        app::RegisterDemoScene();
+        GameSetup setup;
+        setup.headless = flags.headless;
+        setup.width = flags.width;
+        setup.height = flags.height;
+        setup.seed = flags.seed.value_or(0);
+        setup.dataDir = Application::PersistentDataPath();
+#ifdef SOLITAIRE_HAVE_GAME
+        content::RegisterGame(setup);
+#endif
+        Application::SetAllowedUrlPrefixes(setup.allowedUrlPrefixes);
+        std::string first =
+            !flags.scene.empty() ? flags.scene : (setup.startScene.empty() ? "Demo" : setup.startScene);
+        SceneManager::LoadSceneImmediately(first);
+
+        LoopOptions loop;
+        loop.maxFrames = flags.frames;
+        if (!flags.screenshot.empty()) {
+            loop.afterFrame = [&](int64_t frame) {
+                if (frame + 1 == flags.frames && engine.GetRenderer()) {
+                    engine.GetRenderer()->CaptureNextFrame();
+                }
+            };
+        }
+        RunMainLoop(engine, loop);
+        engine.RaiseQuit();
+        int code = 0;
+        if (!flags.screenshot.empty()) {
+            if (engine.GetRenderer() && engine.GetRenderer()->SavePng(flags.screenshot)) {
+                Log::Info("Screenshot saved to " + flags.screenshot);
+            } else {
+                code = 1;
+            }
+        }
+        PlayerPrefs::Close();
+#ifdef SOLITAIRE_HAVE_AUDIO
+        Audio::Shutdown();
+#endif
+        return code;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("solitaire stopped: ") + e.what());
+        return 1;
+    }
+}
