@@ -19,9 +19,10 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-// Handed out by failed lookups; reset on each miss so a stray write cannot leak into the next one.
+// Handed out by failed lookups (one per thread); reset on each miss so a stray write cannot leak into the
+// next.
 Card& Placeholder() {
-    static Card placeholder(-1, -1, -1);
+    thread_local Card placeholder(-1, -1, -1);
     placeholder = Card(-1, -1, -1);
     return placeholder;
 }
