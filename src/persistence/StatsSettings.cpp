@@ -158,17 +158,17 @@ void StatsSettings::Load() {
     }
     record = *stored;
     SetFresh();
-    bool repaired = false;
+    std::string unreadable;
     for (StatKind kind : kAllKinds) {
         if (auto values = ParseWrapper(MemberOf(record, kind))) {
             Of(kind) = *values;
         } else {
-            Log::Error(std::string("Stored statistic \"") + NameOf(kind) +
-                       "\" under \"StatsGame\" cannot be read; it starts fresh, the others are kept");
-            repaired = true;
+            unreadable += std::string(unreadable.empty() ? "" : ", ") + NameOf(kind);
         }
     }
-    if (repaired) {
+    if (!unreadable.empty()) {
+        Log::Error("Stored statistics under \"StatsGame\" cannot be read for " + unreadable +
+                   "; those start fresh, the others are kept");
         Save();
     }
 }

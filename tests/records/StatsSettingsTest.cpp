@@ -4,6 +4,8 @@
 
 #include "RecordsFixture.h"
 #include "persistence/StatsSettings.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
@@ -153,7 +155,7 @@ TEST_F(StatsSettingsTest, StatisticsSurviveARestart) {
 }
 
 TEST_F(StatsSettingsTest, UnreadableRecordStartsFreshWithOneLogLineAndIsRepaired) {
-    const char* bad[] = {"{", "[1,2]", "42", R"({"moves":5})"};
+    const char* bad[] = {"{", "[1,2]", "42", "{}", R"({"moves":5})"};
     Log::SetQuiet(true);
     for (const char* text : bad) {
         PlayerPrefs::SetString("StatsGame", text);
@@ -206,6 +208,36 @@ TEST_F(StatsSettingsTest, ResettingTheStatisticsLeavesTheCalendarRecords) {
     stats.ResetAllStats();
     EXPECT_EQ(PlayerPrefs::GetString("StatsGame"), kFreshRecord);
     EXPECT_EQ(PlayerPrefs::GetInt("00032024"), 1);
+}
+
+void ExpectNotInHierarchy() {
+    try {
+        StatsSettings::Instance();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "StatsSetting Not In Hierarchy ");
+    }
+}
+
+TEST_F(StatsSettingsTest, InstanceIsTheActiveComponentInTheSceneAndLoadsWhenItStarts) {
+    {
+        StatsSettings stored;
+        stored.Load();
+        stored.UpdateStats(2, StatKind::gamesPlayed, 4);
+    }
+    ExpectNotInHierarchy();
+    platform::Engine engine(platform::EngineOptions{.headless = true, .render = false});
+    ExpectNotInHierarchy();
+
+    platform::GameObject* stage = platform::GameObject::Create("Stage");
+    platform::GameObject* holder = platform::GameObject::Create("Stats", stage);
+    StatsSettings* stats = holder->AddComponent<StatsSettings>();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(&StatsSettings::Instance(), stats);
+    EXPECT_EQ(stats->gamesPlayed, (Values{0, 0, 4, 0, 0, 0}));
+
+    holder->SetActive(false);
+    ExpectNotInHierarchy();
 }
 
 }  // namespace

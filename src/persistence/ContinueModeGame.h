@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/JsonUtility.h"
+#include "platform/Routine.h"
+
+// One saved step, or one card of a saved pile.
+// Step: a move (card, target, the card it lay on, whether that card was face up); a draw
+// (-99, -99, cards drawn 1..3, false); a recycle (0, 0, 0, false). Pile card: (card, 0, 0, face up).
+struct DataCardResume {
+    int id = 0;
+    int bestPlaceId = 0;
+    int parentID = 0;
+    bool isOpen = false;
+
+    bool IsDraw() const { return id == -99 && bestPlaceId == -99; }
+    bool IsRecycle() const { return id == 0 && bestPlaceId == 0; }
+};
+SOLITAIRE_JSON_RECORD(DataCardResume, id, bestPlaceId, parentID, isOpen)
+
+// A pile (its zone id and its cards from the bottom up), or the step list (id 0).
+struct DataCardResumeGroup {
+    int id = 0;
+    std::vector<DataCardResume> dataCardResumes;
+};
+SOLITAIRE_JSON_RECORD(DataCardResumeGroup, id, dataCardResumes)
+
+struct StatusInMatch {
+    int score = 0;
+    int timer = 0;  // whole seconds
+    int move = 0;
+};
+SOLITAIRE_JSON_RECORD(StatusInMatch, score, timer, move)
+
+// What the restore and the snapshot ask of the table; the scene wires the table layout in.
+class IResumeTable {
+public:
+    virtual ~IResumeTable() = default;
+    // Rebuilds the snapshot: ClearDataGroup, then one AddDataGroup per pile (seven tableau piles left to
+    // right, four foundations, stock, waste), each pile's cards bottom up.
+    virtual void SaveAllCardInMatch() = 0;
+    // The waste's card items back to its origin but the last two, and every stock card face down.
+    virtual void ResetDeckForResume() = 0;
+    // Lays the card item at once onto the item with onId (a pile root or a card) and shows its face;
+    // false when either is not on the table.
+    virtual bool PlaceCardForResume(int cardId, int onId, bool faceUp) = 0;
+    // The pile root item id of each saved pile group id, or -1 when there is none.
+    virtual int PileRootId(int groupId) const = 0;
+};
+
+// What the restore asks of the stage manager.
+class IResumeGame {
+public:
+    virtual ~IResumeGame() = default;
+    // kind 0 a move, 1 a draw of parentId cards, 2 a recycle; built, executed and recorded for undo.
+    virtual void CreateCommand(int cardId, int targetId, int parentId, int kind, bool isOpen) = 0;
+    virtual void AddStatusGame(int score, int time, int moves) = 0;
+    // Brings the logical board in step with the table the restore laid out.
+    virtual void SyncLogicWithTable() = 0;
+};
+
+// The game in progress across runs: the steps of the game, the snapshot of its piles and its status,
+// kept in the preference store under "ClickCard", "DataInMatch" and "StatusInMatch".
+class ContinueModeGame : public platform::Component {
+public:
+    static constexpr int MaxPileCards = 25;
+
+    static ContinueModeGame* instance;
+
+    std::vector<DataCardResumeGroup> dataInMatch;
+    StatusInMatch statusInMatch;
+    DataCardResumeGroup dataUserClickCard;
+    // No restore is pending: play may change the logical game.
+    bool loadSuccess = false;
+    // A saved game was found and has to be restored.
+    bool isDataInMatch = false;
+
+    ContinueModeGame();
+    ~ContinueModeGame() override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void SetTable(IResumeTable* table) { resumeTable = table; }
+    void SetGame(IResumeGame* game) { resumeGame = game; }
+
+    void AddDataStep(int cardId, int targetId, int parentId, bool isOpen);
+    // Drops the last step, if any (an undo).
+    void UndoCardInMatch();
+    void AddDataGroup(DataCardResumeGroup group);
+    void ClearDataGroup();
+    // Rebuilds the snapshot from the table and writes "ClickCard" and "DataInMatch"; clear writes an empty
+    // snapshot instead. The card ids are those of the moved card and its target (kept for callers' logs).
+    void SaveDataCardInMatch(bool clear, int fromCardId = -1, int toCardId = -1);
+    void SaveTimeAndMove(int moves, int seconds, int score);
+    // Erases the saved game; alsoDeal empties the stored deal too, so the next game gets a new one.
+    void ClearAllDataCard(bool alsoDeal);
+    // Starts the restore on this component (the table view calls it in place of the deal animation).
+    void LoadContinueMatch();
+    bool LoadSuccess() const { return loadSuccess; }
+    bool HasDataInMatch() const { return isDataInMatch; }
+    void SetLoadSuccess(bool value) { loadSuccess = value; }
+    // The restore routine is running.
+    bool IsRestoring() const { return restoring; }
+
+    // Reads the stored saved game into the fields; a record that does not parse, names a pile of more
+    // than 25 cards or an unknown card (validIds, when given) is erased with one log line. True when a
+    // saved game remains.
+    bool ReadStored(const std::function<bool(int)>& validId = {});
+
+    // Stored keys.
+    static constexpr const char* KeyStatus = "StatusInMatch";
+    static constexpr const char* KeySteps = "ClickCard";
+    static constexpr const char* KeyPiles = "DataInMatch";
+
+    // The stored "DataInMatch" text: {"private_ad":[groups...]}, or "" for none.
+    static std::string WrapGroups(const std::vector<DataCardResumeGroup>& groups);
+    static std::optional<std::vector<DataCardResumeGroup>> UnwrapGroups(const std::string& text);
+
+private:
+    IResumeTable* resumeTable = nullptr;
+    IResumeGame* resumeGame = nullptr;
+    bool restoring = false;
+
+    platform::Routine StartRoutineBody();
+    platform::Routine OpenGateLater();
+    platform::Routine RestoreRoutine();
+};
