@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace platform {
+class GameObject;
+class Text;
+class Button;
+}  // namespace platform
+
+class IGameControls;
+class IViewEvents;
+class StatusBar;
+class HideBottomPanelAnim;
+class PopUpWindow;
+class SmartOrientationHUD;
+
+// Hooks to the parts that end a game and show advertisements; each may be none.
+struct HUDHooks {
+    std::function<void()> showStats;
+    std::function<void()> showInterstitial;
+    std::function<void()> showRewardedWithoutReward;
+};
+
+// The controls over the table: status bars, panels, the game menu, the playback controls and the two
+// tap catchers. Button presses go to the stage manager through IGameControls and IViewEvents.
+class HUDController : public platform::Component {
+public:
+    platform::GameObject* topPanelPortrait = nullptr;
+    std::vector<platform::GameObject*> noHintsDetected;
+    std::vector<StatusBar*> statusBars;
+    PopUpWindow* popUpWindow = nullptr;
+    HideBottomPanelAnim* bottomPanel = nullptr;
+    HideBottomPanelAnim* bottomPanelLandscape = nullptr;
+    SmartOrientationHUD* smartOrientationHUD = nullptr;
+    std::vector<platform::Text*> playModes;
+    std::vector<platform::GameObject*> buttonAutoComplete;
+    platform::GameObject* portraitLayout = nullptr;
+    platform::GameObject* landSpaceLayout = nullptr;
+    std::vector<platform::Button*> buttonsAction;
+    platform::GameObject* triggerLess = nullptr;
+    platform::GameObject* triggerFull = nullptr;
+
+    IGameControls* gameControls = nullptr;
+    IViewEvents* viewEvents = nullptr;
+    bool isMenuOpen = false;
+    int newGameAdCounter = 0;
+    int hintAdCounter = 0;
+    int undoAdCounter = 0;
+    int solutionAdCounter = 0;
+    std::function<void()> triggerAction;
+    bool isBottomPanelShown = true;
+
+    static HUDHooks hooks;
+
+    // The single HUD: the one in the scene, or one built from the "HUD" template on first use.
+    static HUDController* instance();
+    // The HUD in the scene, or none; never builds one.
+    static HUDController* existing();
+
+    ~HUDController() override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    bool WinGame() const { return winGame; }
+
+    void SetScore(int score);
+    void SetMove(int moves);
+    void SetTime(int seconds);
+    void ResetStatusBars();
+    void SetBarsVisibility(bool moves, bool time, bool score);
+    void VisibleLayout(bool visible);
+    void VisibleButtonComplete(bool visible);
+    void VisibleButtonsAction(bool enabled);
+    void SetSolutionLayout(bool on);
+    void ToggleBottomPanel();
+    void UpdateGameMode();
+    // Shows the full-screen (full) or partial tap catcher; a tap on it runs the callback, when there is one.
+    void setTrigger(bool full, std::function<void()> callback);
+    // Hides both tap catchers and forgets their callback.
+    void HideTriggers();
+    void triggerClick();
+
+    // "Time:" text of whole seconds, minutes not wrapped at 60: 307 -> "05:07", 3725 -> "62:05".
+    static std::string FormatClock(int seconds);
+
+    void OnNewPressed();
+    void OnUndoPressed();
+    void OnHintsPressed();
+    void OnPressAutoComplete();
+    void OnSolutionPressed();
+    void OnPlaySolutionPressed();
+    void OnX2SolutionPressed();
+    void OnX3SolutionPressed();
+    void OnPauseSolutionPressed();
+    void OnExitSolutionPressed();
+    void OnStatsPressed();
+    void OnOptionsPressed();
+    void OnManualPressed();
+    void OnBackToMenuPressed();
+
+    void OnDailyChallengeChosen();
+    void OnRandomShuffleChosen();
+    void OnWinningDealChosen();
+    void OnRestartChosen();
+    void OnStatsChosen();
+    void ShowNewGameAd();
+
+private:
+    static HUDController* _instance;
+    bool winGame = false;
+
+    void CloseMenu();
+    void Notify();
+    void ShowRewardedWithoutReward();
+};
