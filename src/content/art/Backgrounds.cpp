@@ -1,0 +1,287 @@
+#include "content/art/Backgrounds.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "content/art/Paint.h"
+
+namespace art {
+namespace {
+
+enum class Look { Felt, Wood, Night, Sunset, Ocean };
+
+struct BackgroundRecipe {
+    std::string name;
+    Look look;
+    Rgb base;
+    Rgb light;
+    int needADCount;
+    int spId;
+};
+
+std::vector<BackgroundRecipe> Recipes() {
+    return {
+        {"Green Felt", Look::Felt, Hex(0x135e3a), Hex(0x2e8f5c), 0, 0},
+        {"Blue Felt", Look::Felt, Hex(0x123f73), Hex(0x2c6cb0), 0, 0},
+        {"Red Felt", Look::Felt, Hex(0x6e1622), Hex(0xa8303f), 0, 0},
+        {"Graphite Felt", Look::Felt, Hex(0x25292f), Hex(0x4a515b), 0, 0},
+        {"Walnut", Look::Wood, Hex(0x5a3620), Hex(0x8a5a34), 0, 0},
+        {"Night Sky", Look::Night, Hex(0x0b1030), Hex(0x2a3b7a), 1, 0},
+        {"Sunset", Look::Sunset, Hex(0x3b1d4f), Hex(0xf08a4b), 2, 1},
+        {"Deep Ocean", Look::Ocean, Hex(0x03283f), Hex(0x0f8a8f), 3, 2},
+    };
+}
+
+uint32_t Next(uint32_t& s) {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return s;
+}
+double Uniform(uint32_t& s) {
+    return (Next(s) & 0xffffff) / double(0x1000000);
+}
+
+void Vignette(cairo_t* cr, double w, double h, double strength) {
+    double r = std::hypot(w, h) / 2;
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.45, r * 0.25, w / 2, h / 2, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, strength * 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, strength);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+void Grain(cairo_t* cr, double alpha) {
+    cairo_pattern_t* noise = cairo_pattern_create_for_surface(NoiseTile());
+    cairo_pattern_set_extend(noise, CAIRO_EXTEND_REPEAT);
+    cairo_set_source(cr, noise);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVERLAY);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_destroy(noise);
+}
+
+void Felt(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
+    double rad = std::hypot(w, h) / 2;
+    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.42, 0, w / 2, h * 0.42, rad);
+    cairo_pattern_add_color_stop_rgb(p, 0, r.light.r, r.light.g, r.light.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, r.base.r, r.base.g, r.base.b);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    Grain(cr, 0.55);
+    // A faint woven diamond pattern, felt-like at a distance.
+    double step = std::min(w, h) / 36;
+    cairo_set_line_width(cr, 1);
+    SetColor(cr, Rgb{1, 1, 1, 0.025});
+    for (double d = -h; d < w + h; d += step) {
+        cairo_move_to(cr, d, 0);
+        cairo_line_to(cr, d + h, h);
+        cairo_move_to(cr, d, h);
+        cairo_line_to(cr, d + h, 0);
+    }
+    cairo_stroke(cr);
+    Vignette(cr, w, h, 0.55);
+}
+
+void Wood(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    FillVertical(cr, {0, 0, w, h}, r.light, r.base);
+    cairo_new_path(cr);
+    uint32_t seed = 0x1234567u;
+    double plank = std::min(w, h) / 5.5;
+    for (double x = 0; x < w; x += plank) {
+        // Each plank its own tone.
+        double tone = Uniform(seed) * 0.16 - 0.08;
+        cairo_rectangle(cr, x, 0, plank, h);
+        SetColor(cr, tone > 0 ? Rgb{1, 0.9, 0.75, tone} : Rgb{0.1, 0.05, 0, -tone});
+        cairo_fill(cr);
+        // Grain lines wander along the plank.
+        for (int i = 0; i < 22; ++i) {
+            double gx = x + Uniform(seed) * plank;
+            double amp = plank * (0.02 + Uniform(seed) * 0.05);
+            double freq = 2 + Uniform(seed) * 3;
+            double ph = Uniform(seed) * 6.28;
+            cairo_move_to(cr, gx, 0);
+            for (double y = 0; y <= h; y += h / 40) {
+                cairo_line_to(cr, gx + amp * std::sin(y / h * freq * 6.28 + ph), y);
+            }
+            SetColor(cr, Rgb{0.15, 0.07, 0.02, 0.10 + Uniform(seed) * 0.14});
+            cairo_set_line_width(cr, 0.6 + Uniform(seed) * 1.8);
+            cairo_stroke(cr);
+        }
+        cairo_move_to(cr, x + 0.5, 0);
+        cairo_line_to(cr, x + 0.5, h);
+        SetColor(cr, Rgb{0.08, 0.03, 0.0, 0.55});
+        cairo_set_line_width(cr, std::max(1.5, plank * 0.012));
+        cairo_stroke(cr);
+    }
+    Grain(cr, 0.35);
+    Vignette(cr, w, h, 0.6);
+}
+
+void Night(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    FillVertical(cr, {0, 0, w, h}, r.base, r.light);
+    cairo_new_path(cr);
+    uint32_t seed = 0xabcdef1u;
+    int count = static_cast<int>(w * h / 5000);
+    for (int i = 0; i < count; ++i) {
+        double x = Uniform(seed) * w, y = Uniform(seed) * h;
+        double size = 0.5 + std::pow(Uniform(seed), 4) * 2.4;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, size, 0, 2 * M_PI);
+        SetColor(cr, Rgb{1, 1, 0.95, 0.35 + Uniform(seed) * 0.6});
+        cairo_fill(cr);
+    }
+    double u = std::min(w, h) / 100;
+    for (int i = 0; i < 7; ++i) {
+        double x = Uniform(seed) * w, y = Uniform(seed) * h * 0.8;
+        StarPath(cr, x, y, u * 1.6, u * 0.25, 4, 0);
+        SetColor(cr, Rgb{1, 1, 1, 0.8});
+        cairo_fill(cr);
+    }
+    Vignette(cr, w, h, 0.45);
+}
+
+void Sunset(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(sky, 0, r.base.r, r.base.g, r.base.b);
+    Rgb mid = Hex(0xc2456b);
+    cairo_pattern_add_color_stop_rgb(sky, 0.55, mid.r, mid.g, mid.b);
+    cairo_pattern_add_color_stop_rgb(sky, 0.8, r.light.r, r.light.g, r.light.b);
+    Rgb low = Hex(0xffd38a);
+    cairo_pattern_add_color_stop_rgb(sky, 1, low.r, low.g, low.b);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    cairo_arc(cr, w * 0.5, h * 0.78, std::min(w, h) * 0.16, 0, 2 * M_PI);
+    SetColor(cr, Hex(0xffe2a8, 0.8));
+    cairo_fill(cr);
+    Rgb hills[3] = {Hex(0x6a2c5e), Hex(0x4a1f4a), Hex(0x2c1233)};
+    for (int layer = 0; layer < 3; ++layer) {
+        double baseY = h * (0.8 + layer * 0.07);
+        cairo_move_to(cr, 0, h);
+        for (double x = 0; x <= w; x += w / 60) {
+            double y = baseY - h * 0.05 * std::sin(x / w * (3 + layer) * 3.14 + layer * 1.7) -
+                       h * 0.02 * std::sin(x / w * 11 + layer);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_line_to(cr, w, h);
+        cairo_close_path(cr);
+        SetColor(cr, hills[layer]);
+        cairo_fill(cr);
+    }
+    Grain(cr, 0.2);
+    Vignette(cr, w, h, 0.35);
+}
+
+void Ocean(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.5, h * 0.2, 0, w * 0.5, h * 0.2, std::hypot(w, h));
+    cairo_pattern_add_color_stop_rgb(p, 0, r.light.r, r.light.g, r.light.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, r.base.r, r.base.g, r.base.b);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    // Caustic ripples.
+    uint32_t seed = 0x5eed123u;
+    double u = std::min(w, h) / 100;
+    for (int i = 0; i < 26; ++i) {
+        double y0 = Uniform(seed) * h, amp = u * (1 + Uniform(seed) * 3), freq = 2 + Uniform(seed) * 5;
+        cairo_move_to(cr, 0, y0);
+        for (double x = 0; x <= w; x += w / 80) {
+            cairo_line_to(cr, x, y0 + amp * std::sin(x / w * freq * 6.28 + i));
+        }
+        SetColor(cr, Rgb{0.7, 1, 1, 0.04 + Uniform(seed) * 0.05});
+        cairo_set_line_width(cr, u * (0.3 + Uniform(seed)));
+        cairo_stroke(cr);
+    }
+    Grain(cr, 0.25);
+    Vignette(cr, w, h, 0.5);
+}
+
+void PaintBackground(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
+    switch (r.look) {
+        case Look::Felt:
+            Felt(cr, w, h, r);
+            break;
+        case Look::Wood:
+            Wood(cr, w, h, r);
+            break;
+        case Look::Night:
+            Night(cr, w, h, r);
+            break;
+        case Look::Sunset:
+            Sunset(cr, w, h, r);
+            break;
+        case Look::Ocean:
+            Ocean(cr, w, h, r);
+            break;
+    }
+}
+
+// Overlay 1: warm fireflies drifting over the table.
+void Fireflies(cairo_t* cr, double w, double h) {
+    uint32_t seed = 0xf1e1f1u;
+    double u = std::min(w, h) / 100;
+    for (int i = 0; i < 70; ++i) {
+        double x = Uniform(seed) * w, y = Uniform(seed) * h, rr = u * (0.8 + Uniform(seed) * 2.2);
+        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, rr * 3);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.95);
+        cairo_pattern_add_color_stop_rgba(g, 0.25, 1, 0.8, 0.3, 0.5);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.6, 0.1, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, x, y, rr * 3, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+}
+
+// Overlay 2: aurora ribbons across the upper half.
+void Aurora(cairo_t* cr, double w, double h) {
+    Rgb colors[3] = {Hex(0x5cffb0), Hex(0x7a9cff), Hex(0xd47aff)};
+    for (int band = 0; band < 3; ++band) {
+        double y0 = h * (0.12 + band * 0.1);
+        double thick = h * 0.09;
+        cairo_move_to(cr, 0, y0);
+        for (double x = 0; x <= w; x += w / 50) {
+            cairo_line_to(cr, x, y0 + h * 0.05 * std::sin(x / w * 5 + band * 1.3));
+        }
+        for (double x = w; x >= 0; x -= w / 50) {
+            cairo_line_to(cr, x, y0 + thick + h * 0.06 * std::sin(x / w * 4 + band * 2.1));
+        }
+        cairo_close_path(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, y0 - h * 0.05, 0, y0 + thick + h * 0.06);
+        cairo_pattern_add_color_stop_rgba(g, 0, colors[band].r, colors[band].g, colors[band].b, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0.5, colors[band].r, colors[band].g, colors[band].b, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 1, colors[band].r, colors[band].g, colors[band].b, 0);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+}
+
+}  // namespace
+
+BackgroundArt BuildBackgrounds(int longSide, int shortSide) {
+    BackgroundArt art;
+    for (const BackgroundRecipe& r : Recipes()) {
+        art.landscape.push_back(MakeSprite(r.name, longSide, shortSide, [r](cairo_t* cr, double w, double h) {
+            PaintBackground(cr, w, h, r);
+        }));
+        art.portrait.push_back(
+            MakeSprite(r.name + " portrait", shortSide, longSide,
+                       [r](cairo_t* cr, double w, double h) { PaintBackground(cr, w, h, r); }));
+        art.lockData.push_back({r.needADCount, r.spId});
+    }
+    art.overlayLandscape.push_back(MakeSprite("Fireflies", longSide, shortSide, Fireflies));
+    art.overlayPortrait.push_back(MakeSprite("Fireflies portrait", shortSide, longSide, Fireflies));
+    art.overlayLandscape.push_back(MakeSprite("Aurora", longSide, shortSide, Aurora));
+    art.overlayPortrait.push_back(MakeSprite("Aurora portrait", shortSide, longSide, Aurora));
+    return art;
+}
+
+}  // namespace art
