@@ -4,6 +4,7 @@
 #include "persistence/PrefsStore.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "screens/ImageSettings.h"
 
 using platform::Log;
 using platform::PlayerPrefs;
@@ -39,7 +40,11 @@ TEST_F(AdLockDataTest, FreshRecordTakesTheDefaultsAndIsStoredInItsExactForm) {
 }
 
 TEST_F(AdLockDataTest, BackgroundsWithoutDefaultsStartFree) {
-    const ADLockData data = PrefsStore::ResetAdLockData(PlayBackgrounds{3, {{2, 1}}});
+    // Read from the image settings as the start-up passes them: three backgrounds, defaults for one.
+    ImageSettings images;
+    images.background.resize(3);
+    images.backGroundDefaultLockData = {{2, 1}};
+    const ADLockData data = PrefsStore::ResetAdLockData(PlayBackgrounds::Of(images));
     ASSERT_EQ(data.backGroundLockData.size(), 3u);
     EXPECT_EQ(data.backGroundLockData[0].needADCount, 2);
     EXPECT_EQ(data.backGroundLockData[1].needADCount, 0);
