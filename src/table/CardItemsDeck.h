@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/PointerEvents.h"
+#include "platform/Sprite.h"
+
+namespace platform {
+class Image;
+}
+class CardItem;
+class IViewEvents;
+
+// The stock and the waste: presses on the stock, drawing and returning cards, and the waste fan.
+class CardItemsDeck : public platform::Component, public platform::IPointerDownHandler {
+public:
+    platform::Image* image = nullptr;  // drawn on the empty stock
+    platform::SpritePtr sprire_refresh;
+    platform::SpritePtr sprire_lock;
+    IViewEvents* viewEvents = nullptr;  // taken at start from the table view when not set
+    CardItem* deckHiddenContainer = nullptr;
+    CardItem* deckOpenedContainer = nullptr;
+
+    static CardItemsDeck* instance();
+
+    CardItem* initDeck(int id);
+    CardItem* initDeckFaceUp(int id);
+    // forward: the stock's top card goes face up onto the waste; else the waste's top goes back face down.
+    // Animated; the moved card's id. The source pile must not be empty.
+    int ShiftDeck(bool forward);
+    // back: the whole waste returns to the stock face down; else the whole stock goes to the waste face up.
+    void TurnDeck(bool back);
+    void MovePile(CardItem* from, CardItem* to, bool faceUp);
+    // The empty-stock picture: `sprire_refresh` when the waste may be turned back, else `sprire_lock`.
+    void SetDeckImage(bool canRecycle);
+    // Fans the top three waste cards 75 units to the right, squares the rest under them.
+    void updateDeckOffsets(bool animate);
+    void UpdateWasteClickable();
+    int StockCount() const;
+    int WasteCount() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnPointerDown(platform::PointerEventData& data) override;
+
+private:
+    static CardItemsDeck* instance_;
+};
