@@ -1,0 +1,227 @@
+#include "Recorder.h"
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/TestHarness.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+using namespace platform;
+using platform::test::Recorder;
+
+static_assert(!std::is_copy_constructible_v<GameObject> && !std::is_move_constructible_v<GameObject>);
+static_assert(!std::is_copy_constructible_v<Component> && !std::is_move_constructible_v<Component>);
+static_assert(!std::is_copy_assignable_v<RectTransform> && !std::is_move_assignable_v<RectTransform>);
+static_assert(!std::is_copy_constructible_v<Routine> && std::is_nothrow_move_constructible_v<Routine>);
+static_assert(std::is_copy_constructible_v<Ref<GameObject>> && std::is_copy_assignable_v<Ref<Image>>);
+static_assert(!std::is_copy_constructible_v<Engine> && !std::is_move_constructible_v<Engine>);
+static_assert(!std::is_copy_constructible_v<TestHarness>);
+
+namespace {
+std::vector<std::string> Without(const std::vector<std::string>& log, const std::string& call) {
+    std::vector<std::string> out;
+    for (auto& line : log) {
+        if (line.find(call) == std::string::npos) {
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+class LifeCycle : public ::testing::Test {
+protected:
+    TestHarness h{{.render = false}};
+    std::vector<std::string> log;
+    void SetUp() override { Recorder::defaultLog = &log; }
+    void TearDown() override { Recorder::defaultLog = nullptr; }
+};
+}  // namespace
+
+TEST_F(LifeCycle, AnActiveObjectAwakesAtOnceAndStartsBeforeItsFirstFixedUpdateAndUpdate) {
+    GameObject::Create("A")->AddComponent<Recorder>();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
+    log.clear();
+    h.SetFrameSeconds(0.05);  // two fixed steps of 0.02 s fit in the first frame
+    h.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Start", "A.FixedUpdate", "A.FixedUpdate", "A.Update",
+                                             "A.LateUpdate"}));
+    log.clear();
+    h.Step();  // 0.10 s in, fixed time 0.04: three more steps reach 0.10
+    EXPECT_EQ(log, (std::vector<std::string>{"A.FixedUpdate", "A.FixedUpdate", "A.FixedUpdate", "A.Update",
+                                             "A.LateUpdate"}));
+}
+
+TEST_F(LifeCycle, AnObjectUnderAnInactiveParentAwakesOnlyWhenActivated) {
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    GameObject::Create("C", parent)->AddComponent<Recorder>();
+    h.Step(3);
+    EXPECT_TRUE(log.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"C.Awake", "C.OnEnable"}));
+    parent->SetActive(false);
+    parent->SetActive(true);
+    h.Step();
+    EXPECT_EQ(Without(log, "Update"),
+              (std::vector<std::string>{"C.Awake", "C.OnEnable", "C.OnDisable", "C.OnEnable", "C.Start"}));
+}
+
+TEST_F(LifeCycle, DisablingAComponentStopsItsUpdatesButNotItsObject) {
+    auto* r = GameObject::Create("A")->AddComponent<Recorder>();
+    h.Step();
+    log.clear();
+    r->SetEnabled(false);
+    h.Step(2);
+    EXPECT_EQ(Without(log, "Fixed"), (std::vector<std::string>{"A.OnDisable"}));
+    r->SetEnabled(true);
+    h.Step();
+    EXPECT_EQ(Without(log, "Fixed"),
+              (std::vector<std::string>{"A.OnDisable", "A.OnEnable", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(LifeCycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheSubtree) {
+    GameObject* parent = GameObject::Create("P");
+    parent->AddComponent<Recorder>();
+    GameObject* child = GameObject::Create("C", parent);
+    child->AddComponent<Recorder>();
+    h.Step();
+    log.clear();
+    Ref<GameObject> parentRef(parent), childRef(child);
+    GameObject::Destroy(parent);
+    EXPECT_TRUE(parentRef && childRef);  // still there during the frame
+    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_EQ(GameObject::FindGlobal("C"), nullptr);  // but no longer active
+    h.Step();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(Without(log, "Update"),
+              (std::vector<std::string>{"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
+    EXPECT_EQ(h.GetEngine().ActiveScene().RootCount(), 0);
+}
+
+TEST_F(LifeCycle, DestroyingAComponentKeepsItsObject) {
+    GameObject* a = GameObject::Create("A");
+    auto* r = a->AddComponent<Recorder>();
+    h.Step();
+    GameObject::Destroy(r);
+    EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+    h.Step();
+    EXPECT_EQ(a->Components().size(), 1u);  // the RectTransform stays
+    EXPECT_THROW(GameObject::Destroy(&a->Transform()), std::logic_error);
+}
+
+namespace {
+// Finds its child's component in Awake: works only when the whole tree exists before Awake.
+class NeedsChild : public Component {
+public:
+    bool foundChild = false;
+    void Awake() override { foundChild = Owner().GetComponentInChildren<Recorder>() != nullptr; }
+};
+}  // namespace
+
+TEST_F(LifeCycle, ATemplateIsBuiltWholeBeforeItsComponentsAwake) {
+    Resources::RegisterTemplate("Panel", [](GameObject* parent) {
+        GameObject* root = GameObject::Create("Panel", parent);
+        root->AddComponent<NeedsChild>();
+        GameObject::Create("Row", root)->AddComponent<Recorder>();
+        return root;
+    });
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* panel = Resources::Instantiate("Panel", holder);
+    EXPECT_EQ(panel->Name(), "Panel(Clone)");
+    EXPECT_EQ(panel->Parent(), holder);
+    EXPECT_TRUE(panel->GetComponent<NeedsChild>()->foundChild);
+    EXPECT_EQ(log, (std::vector<std::string>{"Row.Awake", "Row.OnEnable"}));
+    try {
+        Resources::Instantiate("Missing");
+        FAIL() << "a missing template must raise";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Asset can't found");
+    }
+    Resources::ClearTemplates();
+}
+
+TEST_F(LifeCycle, LoadingASceneReplacesItAtTheEndOfTheFrameAndKeepsPersistentObjects) {
+    SceneManager::RegisterScene("First", [] { GameObject::Create("Old")->AddComponent<Recorder>(); });
+    SceneManager::RegisterScene("Second", [] {
+        GameObject::Create("New")->AddComponent<NeedsChild>();
+        GameObject::Create("Child", GameObject::FindGlobal("New"))->AddComponent<Recorder>();
+    });
+    SceneManager::LoadSceneImmediately("First");
+    GameObject* keeper = GameObject::Create("Keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    h.Step();
+    SceneManager::LoadScene("Second");
+    EXPECT_NE(GameObject::FindGlobal("Old"), nullptr);  // not before the end of the frame
+    h.Step();
+    EXPECT_EQ(GameObject::FindGlobal("Old"), nullptr);
+    ASSERT_NE(GameObject::FindGlobal("New"), nullptr);
+    EXPECT_TRUE(GameObject::FindGlobal("New")->GetComponent<NeedsChild>()->foundChild);
+    EXPECT_EQ(GameObject::FindGlobal("Keeper"), keeper);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
+    EXPECT_THROW(SceneManager::LoadScene("Nowhere"), std::runtime_error);
+    SceneManager::ClearRegistry();
+}
+
+TEST_F(LifeCycle, BackgroundAndForegroundEventsRaisePauseAndResumeOnce) {
+    GameObject::Create("A")->AddComponent<Recorder>();
+    h.Step();
+    log.clear();
+    for (Uint32 type :
+         {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND}) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    }
+    h.Step();
+    EXPECT_EQ(Without(log, "Update"), (std::vector<std::string>{"A.Pause", "A.Resume"}));
+}
+
+namespace {
+class BackWatcher : public Component {
+public:
+    int downs = 0, ups = 0;
+    void Update() override {
+        downs += Input::GetKeyDown(KeyCode::Escape) ? 1 : 0;
+        ups += Input::GetKeyUp(KeyCode::Escape) ? 1 : 0;
+    }
+};
+}  // namespace
+
+TEST_F(LifeCycle, EscapeAndTheDeviceBackKeyAreTheSameKeyForOneFrame) {
+    auto* watcher = GameObject::Create("W")->AddComponent<BackWatcher>();
+    h.PressBack();
+    h.PressKey(SDL_SCANCODE_ESCAPE);
+    h.Step();
+    EXPECT_EQ(watcher->downs, 2);
+    EXPECT_EQ(watcher->ups, 2);
+}
+
+TEST_F(LifeCycle, SiblingOrderAndFindByPath) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* a = GameObject::Create("A", root);
+    GameObject* b = GameObject::Create("B", root);
+    GameObject* c = GameObject::Create("C", b);
+    EXPECT_EQ(root->Find("B/C"), c);
+    EXPECT_EQ(root->Find("B/X"), nullptr);
+    EXPECT_EQ(root->FindInChildren("C"), c);
+    EXPECT_EQ(GameObject::FindGlobal("Root/B/C"), c);
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->Child(0), b);
+    EXPECT_EQ(a->SiblingIndex(), 1);
+    a->SetAsFirstSibling();
+    EXPECT_EQ(root->Child(0), a);
+    c->SetParent(a);
+    EXPECT_EQ(root->Find("A/C"), c);
+    EXPECT_THROW(a->SetParent(c), std::logic_error);
+    b->SetActive(false);
+    EXPECT_EQ(GameObject::FindGlobal("B"), nullptr);  // global find skips inactive nodes
+    EXPECT_EQ(root->Find("B"), b);                    // a path below a node does not
+}
