@@ -34,6 +34,11 @@ struct ZoneIdTable {
     int DeckId = -100;
     std::span<const int, 4> FoundationIds;
     std::span<const int, 7> TableauIds;
+
+    int GetNoneId() const { return NoneId; }
+    int GetDeckId() const { return DeckId; }
+    std::span<const int, 4> GetFoundationIds() const { return FoundationIds; }
+    std::span<const int, 7> GetTableauIds() const { return TableauIds; }
 };
 
 // Result of Board::Lookup; every flag false and every int -1 unless the lookup set it.

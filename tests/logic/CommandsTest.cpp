@@ -260,3 +260,38 @@ TEST(Commands, WhileLoadingOnlyScoresAndFlagsAct) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stage manager's shape: hooks for sounds and saves on top of the plain listener.
+struct HookedListener : LogicGameListener {
+    using LogicGameListener::LogicGameListener;
+    std::vector<std::string> calls;
+    void OnShiftDeck(bool undo) override { calls.push_back(undo ? "unshift" : "shift"); }
+    void OnReverseDeck(bool undo) override {
+        calls.push_back((undo ? "unreverse " : "reverse ") + std::to_string(passes));
+    }
+    void OnScore(int points) override { calls.push_back("score " + std::to_string(points)); }
+};
+
+TEST(Commands, ListenerHooksRunOnlyWhileLoaded) {
+    TestTable table(Layout{"#2D 3D", {}, {}});
+    HookedListener listener(table.logic.get());
+    listener.ShiftDeck();
+    listener.UndoShiftDeck();
+    listener.ReverseDeck(false);
+    listener.ReverseDeck(true);
+    listener.Score(5);
+    EXPECT_EQ(listener.calls,
+              (std::vector<std::string>{"shift", "unshift", "reverse 1", "unreverse 0", "score 5"}));
+    listener.calls.clear();
+    listener.loaded = false;
+    listener.ShiftDeck();
+    listener.ReverseDeck(false);
+    listener.Score(-5);
+    EXPECT_EQ(listener.calls, std::vector<std::string>{"score -5"});
+    // The loaded calls turned and took back 2D, redealt and undid the redeal; the others changed nothing.
+    EXPECT_EQ(table.logic->board.Zones[0].Cards, ParseCards("2D 3D"));
+}
+
+}  // namespace

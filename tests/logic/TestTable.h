@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -11,6 +12,17 @@
 
 #include "logic/GameLogic.h"
 #include "logic/TableMirror.h"
+
+// Readable failure output for the board's records.
+inline void PrintTo(const Card& card, std::ostream* out) {
+    *out << card.ToString();
+}
+inline void PrintTo(const CardInfo& info, std::ostream* out) {
+    *out << info.ToString();
+}
+inline void PrintTo(const MoveRecord& record, std::ostream* out) {
+    *out << ToString(record.Kind) << ":" << record.FromId << ":" << record.ToId;
+}
 
 // Cards are written rank then suit, "TH" the ten of Hearts; a leading '#' means face down.
 // Ids follow suit * 13 + rank, as in the standard deck below.
