@@ -123,11 +123,11 @@ Vector2 TestHarness::CenterOf(const GameObject& node) {
     return rt.TransformPoint(rt.GetRect().Center());
 }
 
-void TestHarness::Click(const std::string& objectName) {
+void TestHarness::ClickObject(const std::string& objectName) {
     Click(CenterOf(FindObject(objectName)));
 }
 
-void TestHarness::Drag(const std::string& objectName, Vector2 to, int steps) {
+void TestHarness::DragObject(const std::string& objectName, Vector2 to, int steps) {
     Drag(CenterOf(FindObject(objectName)), to, steps);
 }
 

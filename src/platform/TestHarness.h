@@ -18,7 +18,7 @@ class GameObject;
 //   TestHarness h({.width = 720, .height = 1280});
 //   SceneManager::LoadSceneImmediately("Stage");   // or build nodes by hand
 //   h.Step(10);
-//   h.Click("Card id: 12");
+//   h.ClickObject("Card id: 12");
 class TestHarness {
 public:
     struct Options {
@@ -55,8 +55,8 @@ public:
     // Press at from, move in `steps` frames to to, release there.
     void Drag(Vector2 from, Vector2 to, int steps = 8);
     // The same on the centre of a named node (found by name or path; throws when missing).
-    void Click(const std::string& objectName);
-    void Drag(const std::string& objectName, Vector2 to, int steps = 8);
+    void ClickObject(const std::string& objectName);
+    void DragObject(const std::string& objectName, Vector2 to, int steps = 8);
     void PressKey(int sdlScancode);  // down in one frame, up in the next
     void PressBack();
 
