@@ -1,0 +1,199 @@
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Layout.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/TestHarness.h"
+#include "platform/Text.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace platform;
+
+namespace {
+constexpr uint32_t kGreen = 0xFF1E6B35;
+
+int Channel(uint32_t argb, int shift) {
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
+
+void ExpectColor(uint32_t got, uint32_t want, int tolerance = 3) {
+    for (int shift : {16, 8, 0}) {
+        EXPECT_NEAR(Channel(got, shift), Channel(want, shift), tolerance)
+            << std::hex << "got 0x" << got << " want 0x" << want;
+    }
+}
+
+// A sprite of one premultiplied colour.
+SpritePtr Solid(uint32_t premultipliedArgb, int w = 8, int h = 8) {
+    return std::make_shared<Sprite>("solid",
+                                    PixelBuffer{w, h, std::vector<uint32_t>(w * h, premultipliedArgb)});
+}
+
+class Render : public ::testing::Test {
+protected:
+    TestHarness h{{.width = 200, .height = 400}};
+    GameObject* canvas = nullptr;
+    GameObject* table = nullptr;
+
+    void SetUp() override {
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        auto* scaler = canvas->AddComponent<CanvasScaler>();
+        scaler->SetReferenceResolution({100, 200});  // 2 pixels per unit
+        table = GameObject::Create("Table", canvas);
+        table->Transform().SetAnchors({0, 0}, {1, 1});
+        table->Transform().SetSizeDelta({0, 0});
+        auto* bg = table->AddComponent<Image>();
+        bg->SetColor(Color::FromBytes(0x1e, 0x6b, 0x35));
+    }
+    // A box in reference units, centred at (x, y) from the canvas centre.
+    Image* Box(float x, float y, float w, float hgt, GameObject* parent = nullptr) {
+        GameObject* node = GameObject::Create("Box", parent ? parent : table);
+        node->Transform().SetSizeDelta({w, hgt});
+        node->Transform().SetAnchoredPosition({x, y});
+        return node->AddComponent<Image>();
+    }
+};
+}  // namespace
+
+TEST_F(Render, TheCanvasScalesReferenceUnitsToPixels) {
+    EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->ScaleFactor(), 2.0f);
+    Image* box = Box(-25, 50, 10, 10);
+    box->SetColor({1, 0, 0, 1});
+    h.Step();
+    // (-25, 50) units from the centre of a 200 x 400 screen: pixel (50, 300) world.
+    ExpectColor(h.PixelAt({50, 300}), 0xFFFF0000);
+    ExpectColor(h.PixelAt({50 + 12, 300}), kGreen);  // 10 units = 20 pixels wide: 10 each side
+    ExpectColor(h.PixelAt({50 + 8, 300}), 0xFFFF0000);
+}
+
+TEST_F(Render, SpritesAreUnpremultipliedTintedAndFadedByGroups) {
+    // Half-transparent white, premultiplied: 0x80808080. Over green it must lighten, not darken.
+    Box(-25, 0, 20, 20)->SetSprite(Solid(0x80808080));
+    Image* tinted = Box(25, 0, 20, 20);
+    tinted->SetSprite(Solid(0xFFFFFFFF));
+    tinted->SetColor({0, 0, 1, 1});
+    Image* faded = Box(0, 60, 20, 20);
+    faded->SetColor({1, 1, 1, 1});
+    faded->Owner().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    h.Step();
+    uint32_t half = h.PixelAt({50, 200});
+    ExpectColor(half, 0xFF8EB59A, 4);  // green halfway to white
+    ExpectColor(h.PixelAt({150, 200}), 0xFF0000FF);
+    ExpectColor(h.PixelAt({100, 320}), 0xFF8EB59A, 4);
+}
+
+TEST_F(Render, DrawOrderIsSiblingOrderAndRotationTurnsTheQuad) {
+    Image* under = Box(0, 0, 40, 40);
+    under->SetColor({1, 0, 0, 1});
+    Image* over = Box(0, 0, 40, 10);
+    over->SetColor({0, 0, 1, 1});
+    h.Step();
+    ExpectColor(h.PixelAt({100, 200}), 0xFF0000FF);
+    ExpectColor(h.PixelAt({100, 230}), 0xFFFF0000);  // above the thin bar: the red box
+    over->Owner().Transform().SetLocalEulerZ(90);    // the bar now stands upright
+    h.Step();
+    ExpectColor(h.PixelAt({100, 230}), 0xFF0000FF);
+    ExpectColor(h.PixelAt({130, 200}), 0xFFFF0000);
+    over->Owner().SetAsFirstSibling();  // first drawn: under the red box and the table
+    h.Step();
+    ExpectColor(h.PixelAt({100, 230}), 0xFFFF0000);
+}
+
+TEST_F(Render, FilledAndSlicedImagesCoverTheirParts) {
+    Image* fill = Box(0, 50, 40, 20);
+    fill->SetColor({1, 1, 0, 1});
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0.5f);
+    // A 12 x 12 sprite: a 4-pixel red frame around white, sliced 4 on every side.
+    PixelBuffer framed{12, 12, std::vector<uint32_t>(144, 0xFFFF0000)};
+    for (int y = 4; y < 8; ++y) {
+        for (int x = 4; x < 8; ++x) {
+            framed.argb[y * 12 + x] = 0xFFFFFFFF;
+        }
+    }
+    auto sprite = std::make_shared<Sprite>("framed", framed);
+    sprite->border = {4, 4, 4, 4};
+    Image* sliced = Box(0, -50, 60, 40);
+    sliced->SetSprite(sprite);
+    sliced->SetType(Image::Type::Sliced);
+    h.Step();
+    ExpectColor(h.PixelAt({100 - 20, 300}), 0xFFFFFF00);  // left half filled
+    ExpectColor(h.PixelAt({100 + 20, 300}), kGreen);      // right half empty
+    // The frame stays 4 units (8 pixels) wide however big the box; the middle stretches white.
+    ExpectColor(h.PixelAt({100, 100}), 0xFFFFFFFF);
+    ExpectColor(h.PixelAt({100 - 60 + 3, 100}), 0xFFFF0000);
+    ExpectColor(h.PixelAt({100 - 60 + 12, 100}), 0xFFFFFFFF, 40);
+}
+
+TEST_F(Render, AScreenshotIsAPngOfTheFrame) {
+    Box(0, 0, 20, 20)->SetColor({1, 0, 0, 1});
+    h.Step();
+    auto file =
+        std::filesystem::temp_directory_path() / ("engine-shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(h.Screenshot(file));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), 200);
+    EXPECT_EQ(cairo_image_surface_get_height(png), 400);
+    auto* data = cairo_image_surface_get_data(png);
+    int stride = cairo_image_surface_get_stride(png);
+    auto at = [&](int x, int y) { return *reinterpret_cast<uint32_t*>(data + y * stride + x * 4); };
+    ExpectColor(at(100, 200), 0xFFFF0000);
+    ExpectColor(at(5, 5), kGreen);
+    cairo_surface_destroy(png);
+    std::filesystem::remove(file);
+}
+
+TEST_F(Render, AnUnchangedLabelIsRasterisedOnce) {
+    GameObject* node = GameObject::Create("Label", table);
+    node->Transform().SetSizeDelta({100, 30});
+    auto* text = node->AddComponent<Text>();
+    text->SetText("Score: 0");
+    text->SetFontSize(12);
+    text->SetColor({1, 1, 1, 1});
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    h.Step(10);
+    EXPECT_EQ(text->RenderCount(), 1);
+    text->SetColor({1, 1, 0, 1});  // colour is applied when drawing
+    h.Step(3);
+    EXPECT_EQ(text->RenderCount(), 1);
+    text->SetText("Score: 5");
+    h.Step(3);
+    EXPECT_EQ(text->RenderCount(), 2);
+    Vector2 size = text->PreferredSize();
+    EXPECT_GT(size.x, 30);
+    EXPECT_GT(size.y, 10);
+    // Some pixel of the label is drawn in its colour near the middle of the screen.
+    bool found = false;
+    for (int x = 60; x < 140 && !found; ++x) {
+        for (int y = 190; y < 210 && !found; ++y) {
+            uint32_t p = h.PixelAt({static_cast<float>(x), static_cast<float>(y)});
+            found = Channel(p, 16) > 200 && Channel(p, 8) > 200 && Channel(p, 0) < 100;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Render, ParticlesLiveTheirLifetimeAndKeepTheLoopAwake) {
+    GameObject* node = GameObject::Create("Salute", table);
+    auto* emitter = node->AddComponent<ParticleEmitter>();
+    emitter->burstCount = 12;
+    emitter->lifetime = 0.5f;
+    emitter->Play();
+    h.Step();
+    EXPECT_EQ(emitter->AliveCount(), 12);
+    EXPECT_FALSE(h.GetEngine().LastFrameWasStill());
+    h.StepSeconds(0.6);
+    EXPECT_EQ(emitter->AliveCount(), 0);
+    h.Step(2);
+    EXPECT_TRUE(h.GetEngine().LastFrameWasStill());
+}
