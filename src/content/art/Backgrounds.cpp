@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "content/art/Paint.h"
@@ -43,7 +44,57 @@ double Uniform(uint32_t& s) {
     return (Next(s) & 0xffffff) / double(0x1000000);
 }
 
+void VignetteAt(cairo_t* cr, double w, double h, double strength);
+
+// Fine grain as light and dark specks of low opacity, drawn over the picture (a plain source-over
+// blend, which is fast on large surfaces).
+cairo_surface_t* GrainTile() {
+    static cairo_surface_t* tile = [] {
+        const int size = 128;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+        cairo_surface_flush(s);
+        auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+        int stride = cairo_image_surface_get_stride(s) / 4;
+        uint32_t seed = 0x2545f491u;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                uint32_t v = Next(seed);
+                uint32_t a = (v & 31) + ((x * 7 + y * 3) % 5 == 0 ? 10 : 0);
+                uint32_t c = (v & 0x100) ? a : 0;  // premultiplied white or black
+                data[y * stride + x] = (a << 24) | (c << 16) | (c << 8) | c;
+            }
+        }
+        cairo_surface_mark_dirty(s);
+        return s;
+    }();
+    return tile;
+}
+
+// Paints something smooth (gradients, soft light) at a quarter of the size and scales it up: the
+// result looks the same and costs a sixteenth of the per-pixel gradient work.
+void Smooth(cairo_t* cr, double w, double h, const std::function<void(cairo_t*)>& fn) {
+    const double f = 4;
+    int sw = static_cast<int>(std::ceil(w / f)) + 1, sh = static_cast<int>(std::ceil(h / f)) + 1;
+    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+    cairo_t* sc = cairo_create(small);
+    cairo_scale(sc, 1 / f, 1 / f);
+    fn(sc);
+    cairo_destroy(sc);
+    cairo_save(cr);
+    cairo_scale(cr, f, f);
+    cairo_set_source_surface(cr, small, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(small);
+}
+
 void Vignette(cairo_t* cr, double w, double h, double strength) {
+    Smooth(cr, w, h, [=](cairo_t* c) { VignetteAt(c, w, h, strength); });
+}
+
+void VignetteAt(cairo_t* cr, double w, double h, double strength) {
     double r = std::hypot(w, h) / 2;
     cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.45, r * 0.25, w / 2, h / 2, r);
     cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
@@ -55,42 +106,51 @@ void Vignette(cairo_t* cr, double w, double h, double strength) {
 }
 
 void Grain(cairo_t* cr, double alpha) {
-    cairo_pattern_t* noise = cairo_pattern_create_for_surface(NoiseTile());
+    cairo_pattern_t* noise = cairo_pattern_create_for_surface(GrainTile());
     cairo_pattern_set_extend(noise, CAIRO_EXTEND_REPEAT);
     cairo_set_source(cr, noise);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVERLAY);
     cairo_paint_with_alpha(cr, alpha);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_pattern_destroy(noise);
 }
 
 void Felt(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
-    double rad = std::hypot(w, h) / 2;
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.42, 0, w / 2, h * 0.42, rad);
-    cairo_pattern_add_color_stop_rgb(p, 0, r.light.r, r.light.g, r.light.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, r.base.r, r.base.g, r.base.b);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    Smooth(cr, w, h, [&](cairo_t* c) {
+        double rad = std::hypot(w, h) / 2;
+        cairo_pattern_t* p = cairo_pattern_create_radial(w / 2, h * 0.42, 0, w / 2, h * 0.42, rad);
+        cairo_pattern_add_color_stop_rgb(p, 0, r.light.r, r.light.g, r.light.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, r.base.r, r.base.g, r.base.b);
+        cairo_set_source(c, p);
+        cairo_paint(c);
+        cairo_pattern_destroy(p);
+        VignetteAt(c, w, h, 0.55);
+    });
     Grain(cr, 0.55);
-    // A faint woven diamond pattern, felt-like at a distance.
-    double step = std::min(w, h) / 36;
-    cairo_set_line_width(cr, 1);
-    SetColor(cr, Rgb{1, 1, 1, 0.025});
-    for (double d = -h; d < w + h; d += step) {
-        cairo_move_to(cr, d, 0);
-        cairo_line_to(cr, d + h, h);
-        cairo_move_to(cr, d, h);
-        cairo_line_to(cr, d + h, 0);
-    }
-    cairo_stroke(cr);
-    Vignette(cr, w, h, 0.55);
+    // A faint woven diamond pattern, felt-like at a distance: one tile of crossed diagonals, repeated.
+    int step = std::max(4, static_cast<int>(std::min(w, h) / 36));
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, step, step);
+    cairo_t* tc = cairo_create(tile);
+    cairo_move_to(tc, 0, 0);
+    cairo_line_to(tc, step, step);
+    cairo_move_to(tc, step, 0);
+    cairo_line_to(tc, 0, step);
+    cairo_set_line_width(tc, 1);
+    SetColor(tc, Rgb{1, 1, 1, 0.03});
+    cairo_stroke(tc);
+    cairo_destroy(tc);
+    cairo_pattern_t* weave = cairo_pattern_create_for_surface(tile);
+    cairo_pattern_set_extend(weave, CAIRO_EXTEND_REPEAT);
+    cairo_set_source(cr, weave);
+    cairo_paint(cr);
+    cairo_pattern_destroy(weave);
+    cairo_surface_destroy(tile);
 }
 
 void Wood(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    FillVertical(cr, {0, 0, w, h}, r.light, r.base);
-    cairo_new_path(cr);
+    Smooth(cr, w, h, [&](cairo_t* c) {
+        cairo_rectangle(c, 0, 0, w, h);
+        FillVertical(c, {0, 0, w, h}, r.light, r.base);
+        cairo_new_path(c);
+    });
     uint32_t seed = 0x1234567u;
     double plank = std::min(w, h) / 5.5;
     for (double x = 0; x < w; x += plank) {
@@ -99,18 +159,20 @@ void Wood(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
         cairo_rectangle(cr, x, 0, plank, h);
         SetColor(cr, tone > 0 ? Rgb{1, 0.9, 0.75, tone} : Rgb{0.1, 0.05, 0, -tone});
         cairo_fill(cr);
-        // Grain lines wander along the plank.
-        for (int i = 0; i < 22; ++i) {
-            double gx = x + Uniform(seed) * plank;
-            double amp = plank * (0.02 + Uniform(seed) * 0.05);
-            double freq = 2 + Uniform(seed) * 3;
-            double ph = Uniform(seed) * 6.28;
-            cairo_move_to(cr, gx, 0);
-            for (double y = 0; y <= h; y += h / 40) {
-                cairo_line_to(cr, gx + amp * std::sin(y / h * freq * 6.28 + ph), y);
+        // Grain lines wander along the plank, stroked in three batches of shade and width.
+        for (int batch = 0; batch < 3; ++batch) {
+            for (int i = 0; i < 7; ++i) {
+                double gx = x + Uniform(seed) * plank;
+                double amp = plank * (0.02 + Uniform(seed) * 0.05);
+                double freq = 2 + Uniform(seed) * 3;
+                double ph = Uniform(seed) * 6.28;
+                cairo_move_to(cr, gx, 0);
+                for (double y = 0; y <= h; y += h / 40) {
+                    cairo_line_to(cr, gx + amp * std::sin(y / h * freq * 6.28 + ph), y);
+                }
             }
-            SetColor(cr, Rgb{0.15, 0.07, 0.02, 0.10 + Uniform(seed) * 0.14});
-            cairo_set_line_width(cr, 0.6 + Uniform(seed) * 1.8);
+            SetColor(cr, Rgb{0.15, 0.07, 0.02, 0.10 + batch * 0.06});
+            cairo_set_line_width(cr, 0.7 + batch * 0.8);
             cairo_stroke(cr);
         }
         cairo_move_to(cr, x + 0.5, 0);
@@ -124,9 +186,11 @@ void Wood(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
 }
 
 void Night(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
-    cairo_rectangle(cr, 0, 0, w, h);
-    FillVertical(cr, {0, 0, w, h}, r.base, r.light);
-    cairo_new_path(cr);
+    Smooth(cr, w, h, [&](cairo_t* c) {
+        cairo_rectangle(c, 0, 0, w, h);
+        FillVertical(c, {0, 0, w, h}, r.base, r.light);
+        cairo_new_path(c);
+    });
     uint32_t seed = 0xabcdef1u;
     int count = static_cast<int>(w * h / 5000);
     for (int i = 0; i < count; ++i) {
@@ -148,16 +212,18 @@ void Night(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
 }
 
 void Sunset(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(sky, 0, r.base.r, r.base.g, r.base.b);
-    Rgb mid = Hex(0xc2456b);
-    cairo_pattern_add_color_stop_rgb(sky, 0.55, mid.r, mid.g, mid.b);
-    cairo_pattern_add_color_stop_rgb(sky, 0.8, r.light.r, r.light.g, r.light.b);
-    Rgb low = Hex(0xffd38a);
-    cairo_pattern_add_color_stop_rgb(sky, 1, low.r, low.g, low.b);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
+    Smooth(cr, w, h, [&](cairo_t* c) {
+        cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgb(sky, 0, r.base.r, r.base.g, r.base.b);
+        Rgb mid = Hex(0xc2456b);
+        cairo_pattern_add_color_stop_rgb(sky, 0.55, mid.r, mid.g, mid.b);
+        cairo_pattern_add_color_stop_rgb(sky, 0.8, r.light.r, r.light.g, r.light.b);
+        Rgb low = Hex(0xffd38a);
+        cairo_pattern_add_color_stop_rgb(sky, 1, low.r, low.g, low.b);
+        cairo_set_source(c, sky);
+        cairo_paint(c);
+        cairo_pattern_destroy(sky);
+    });
     cairo_arc(cr, w * 0.5, h * 0.78, std::min(w, h) * 0.16, 0, 2 * M_PI);
     SetColor(cr, Hex(0xffe2a8, 0.8));
     cairo_fill(cr);
@@ -180,12 +246,15 @@ void Sunset(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
 }
 
 void Ocean(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.5, h * 0.2, 0, w * 0.5, h * 0.2, std::hypot(w, h));
-    cairo_pattern_add_color_stop_rgb(p, 0, r.light.r, r.light.g, r.light.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, r.base.r, r.base.g, r.base.b);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    Smooth(cr, w, h, [&](cairo_t* c) {
+        cairo_pattern_t* p =
+            cairo_pattern_create_radial(w * 0.5, h * 0.2, 0, w * 0.5, h * 0.2, std::hypot(w, h));
+        cairo_pattern_add_color_stop_rgb(p, 0, r.light.r, r.light.g, r.light.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, r.base.r, r.base.g, r.base.b);
+        cairo_set_source(c, p);
+        cairo_paint(c);
+        cairo_pattern_destroy(p);
+    });
     // Caustic ripples.
     uint32_t seed = 0x5eed123u;
     double u = std::min(w, h) / 100;
@@ -241,7 +310,7 @@ void Fireflies(cairo_t* cr, double w, double h) {
 }
 
 // Overlay 2: aurora ribbons across the upper half.
-void Aurora(cairo_t* cr, double w, double h) {
+void AuroraAt(cairo_t* cr, double w, double h) {
     Rgb colors[3] = {Hex(0x5cffb0), Hex(0x7a9cff), Hex(0xd47aff)};
     for (int band = 0; band < 3; ++band) {
         double y0 = h * (0.12 + band * 0.1);
@@ -262,6 +331,10 @@ void Aurora(cairo_t* cr, double w, double h) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
+}
+
+void Aurora(cairo_t* cr, double w, double h) {
+    Smooth(cr, w, h, [=](cairo_t* c) { AuroraAt(c, w, h); });
 }
 
 }  // namespace

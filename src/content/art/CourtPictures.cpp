@@ -153,6 +153,13 @@ void Figure(cairo_t* cr, CourtRank rank, const FigurePalette& p, bool vintage) {
 
     Rgb robe = p.robe[k];
     Rgb hair = p.hair[k];
+    cairo_save(cr);
+    RoundedRect(cr, panel, 6);
+    cairo_clip(cr);
+    // The figure a little larger than its grid, standing on the panel's bottom edge.
+    cairo_translate(cr, 50, 114);
+    cairo_scale(cr, 1.08, 1.08);
+    cairo_translate(cr, -50, -114);
 
     // Held item, behind the shoulders.
     if (rank == CourtRank::King) {
@@ -371,6 +378,8 @@ void Figure(cairo_t* cr, CourtRank rank, const FigurePalette& p, bool vintage) {
         Stroke(cr, p.trim, 2.0);
     }
 
+    cairo_restore(cr);
+
     // Frame.
     RoundedRect(cr, panel, 6);
     Stroke(cr, p.frame, 1.6);
@@ -440,43 +449,55 @@ void Sign(cairo_t* cr, CourtRank rank, bool medallion) {
         SetColor(cr, white);
         cairo_fill(cr);
     } else if (rank == CourtRank::Queen) {
-        // A wide tiara of five arches with pearls on their tips and a heart-cut stone.
-        const double peaks[5][2] = {{21, 54}, {35, 44}, {50, 32}, {65, 44}, {79, 54}};
-        const double dips[4][2] = {{28, 58}, {42, 52}, {58, 52}, {72, 58}};
-        cairo_move_to(cr, 23, 74);
-        cairo_line_to(cr, peaks[0][0], peaks[0][1]);
-        for (int i = 0; i < 4; ++i) {
-            cairo_curve_to(cr, peaks[i][0] + 3, peaks[i][1] + 2, dips[i][0] - 2, dips[i][1], dips[i][0],
-                           dips[i][1]);
-            cairo_curve_to(cr, dips[i][0] + 2, dips[i][1], peaks[i + 1][0] - 3, peaks[i + 1][1] + 2,
-                           peaks[i + 1][0], peaks[i + 1][1]);
+        // A rose on its stem: the queen's flower.
+        cairo_move_to(cr, 50, 60);
+        cairo_curve_to(cr, 47, 70, 53, 80, 50, 94);
+        SetColor(cr, white);
+        cairo_set_line_width(cr, 4.2);
+        cairo_stroke(cr);
+        for (int side = -1; side <= 1; side += 2) {
+            double y = side < 0 ? 76 : 70;
+            cairo_move_to(cr, 50, y);
+            cairo_curve_to(cr, 50 + side * 6, y - 10, 50 + side * 18, y - 10, 50 + side * 22, y - 4);
+            cairo_curve_to(cr, 50 + side * 16, y + 4, 50 + side * 6, y + 4, 50, y);
+            cairo_close_path(cr);
+            Fill(cr, white);
+            cairo_new_path(cr);
+            cairo_move_to(cr, 50 + side * 2, y - 0.5);
+            cairo_line_to(cr, 50 + side * 18, y - 4);
+            SetColor(cr, grey);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
         }
-        cairo_line_to(cr, 77, 74);
-        cairo_curve_to(cr, 60, 70, 40, 70, 23, 74);
-        cairo_close_path(cr);
-        Fill(cr, white);
-        cairo_new_path(cr);
-        for (const auto& pk : peaks) {
-            Circle(cr, pk[0], pk[1] - 3.5, pk[0] == 50 ? 4.6 : 3.6);
+        // Outer petals as a scalloped cup, then the bud's spiral.
+        for (int i = 0; i < 6; ++i) {
+            double a = -M_PI / 2 + i * M_PI / 3;
+            Circle(cr, 50 + 11 * std::cos(a), 42 + 10 * std::sin(a), 10.5);
         }
+        Circle(cr, 50, 42, 13);
         SetColor(cr, white);
         cairo_fill(cr);
-        cairo_move_to(cr, 50, 66);
-        cairo_curve_to(cr, 42, 59, 42, 50, 50, 53);
-        cairo_curve_to(cr, 58, 50, 58, 59, 50, 66);
-        SetColor(cr, grey);
-        cairo_fill(cr);
-        for (double x : {33.0, 67.0}) {
-            Circle(cr, x, 64, 2.6);
+        for (int i = 0; i < 6; ++i) {
+            double a = -M_PI / 2 + M_PI / 6 + i * M_PI / 3;
+            cairo_move_to(cr, 50 + 12 * std::cos(a), 42 + 11 * std::sin(a));
+            cairo_line_to(cr, 50 + 19 * std::cos(a), 42 + 18 * std::sin(a));
         }
         SetColor(cr, grey);
-        cairo_fill(cr);
-        for (int i = 0; i < 11; ++i) {
-            double t = (i - 5) / 5.0;
-            Circle(cr, 50 + t * 26, 80 + 5 * (1 - t * t), 2.1);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        for (int i = 0; i <= 40; ++i) {
+            double t = i / 40.0;
+            double a = t * 3.2 * M_PI, r = 1.5 + t * 9.5;
+            double x = 50 + r * std::cos(a), y = 42 + r * std::sin(a) * 0.9;
+            if (i == 0) {
+                cairo_move_to(cr, x, y);
+            } else {
+                cairo_line_to(cr, x, y);
+            }
         }
-        SetColor(cr, white);
-        cairo_fill(cr);
+        SetColor(cr, grey);
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
     } else {
         // Two crossed swords behind a small shield.
         for (int side = -1; side <= 1; side += 2) {

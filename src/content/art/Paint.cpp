@@ -205,28 +205,4 @@ bool WritePng(const platform::PixelBuffer& pixels, const std::string& path) {
     return true;
 }
 
-cairo_surface_t* NoiseTile() {
-    static cairo_surface_t* tile = [] {
-        const int size = 128;
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-        cairo_surface_flush(s);
-        auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
-        int stride = cairo_image_surface_get_stride(s) / 4;
-        uint32_t seed = 0x9e3779b9u;
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                seed ^= seed << 13;
-                seed ^= seed >> 17;
-                seed ^= seed << 5;
-                // Two octaves: pixel grain plus a little fibre running along x.
-                uint32_t v = 96 + (seed & 63) + ((x * 7 + y * 3) % 5 == 0 ? 16 : 0);
-                data[y * stride + x] = 0xff000000u | (v << 16) | (v << 8) | v;
-            }
-        }
-        cairo_surface_mark_dirty(s);
-        return s;
-    }();
-    return tile;
-}
-
 }  // namespace art

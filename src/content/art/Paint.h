@@ -60,7 +60,4 @@ void DrawTextAt(cairo_t* cr, const std::string& fileName, double size, const std
 // Writes straight ARGB pixels of a buffer to a PNG file.
 bool WritePng(const platform::PixelBuffer& pixels, const std::string& path);
 
-// A fine tileable noise texture (grey values around mid grey), made once.
-cairo_surface_t* NoiseTile();
-
 }  // namespace art

@@ -25,8 +25,8 @@ struct SineTable {
             v[i] = static_cast<float>(std::sin(2 * kPi * i / Size));
         }
     }
-    float operator()(double phase) const {  // phase in cycles
-        double p = (phase - std::floor(phase)) * Size;
+    float operator()(double phase) const {  // phase in cycles, 0 <= phase < 1
+        double p = phase * Size;
         int i = static_cast<int>(p);
         float f = static_cast<float>(p - i);
         return v[i] + (v[i + 1] - v[i]) * f;
@@ -99,16 +99,20 @@ double NoteHz(int midi) {
 void AddBell(Track& t, double start, double hz, double decay, double gain,
              std::initializer_list<std::pair<double, double>> partials, double attack = 0.002) {
     const SineTable& sine = Sine();
-    size_t from = static_cast<size_t>(start * kRate);
-    size_t len = std::min(t.size() - std::min(t.size(), from), static_cast<size_t>(decay * 7 * kRate));
+    size_t from = std::min(t.size(), static_cast<size_t>(start * kRate));
+    size_t attackLen = static_cast<size_t>(attack * kRate) + 1;
     for (auto [ratio, amp] : partials) {
         double step = hz * ratio / kRate;
-        double env = 1.0, k = std::exp(-1.0 / (decay / std::sqrt(ratio) * kRate));
+        double partialDecay = decay / std::sqrt(ratio);
+        // Stop once the partial has decayed below a thousandth.
+        size_t len = std::min(t.size() - from, static_cast<size_t>(partialDecay * 6.9 * kRate));
+        double env = gain * amp, k = std::exp(-1.0 / (partialDecay * kRate));
         double phase = 0;
         for (size_t i = 0; i < len; ++i) {
-            double a = i < attack * kRate ? i / (attack * kRate) : 1.0;
-            t[from + i] += static_cast<float>(gain * amp * a * env * sine(phase));
+            double a = i < attackLen ? static_cast<double>(i) / attackLen : 1.0;
+            t[from + i] += static_cast<float>(a * env * sine(phase));
             phase += step;
+            phase -= phase >= 1.0 ? 1.0 : 0.0;
             env *= k;
         }
     }
@@ -126,6 +130,7 @@ void AddGlide(Track& t, double start, double length, double hz0, double hz1, dou
         double a = std::min(1.0, i / (0.002 * kRate));
         t[from + i] += static_cast<float>(gain * a * env * sine(phase));
         phase += hz / kRate;
+        phase -= phase >= 1.0 ? 1.0 : 0.0;
         hz *= ratio;
         env *= k;
     }
