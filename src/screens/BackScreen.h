@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+
+// The device back key: closes the top pop-up while windows are registered, else quits. The list is
+// a counter (each registration appends a 1) that is not kept in step with the window stack.
+class BackScreen : public platform::Component {
+public:
+    static BackScreen* instance;
+
+    std::vector<int> windows;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void AddWindow() { windows.push_back(1); }
+    void RemoveWindow();
+};
