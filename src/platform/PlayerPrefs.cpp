@@ -272,6 +272,12 @@ void Read(const std::string& key, Visit&& visit) {
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
     Close();
+    if (file.empty()) {
+        // SQLite would make a hidden temporary file of an empty name.
+        Log::Error("PlayerPrefs: no store file was given");
+        OpenMemory("the store could not be opened");
+        return;
+    }
     std::error_code error;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);

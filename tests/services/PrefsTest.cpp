@@ -266,13 +266,13 @@ TEST_F(PlayerPrefsTest, UnopenablePathLeavesItAloneAndUsesMemory) {
     std::filesystem::path underFile = dir_ / "plain" / "prefs.sqlite";
     WriteFile(dir_ / "plain", "a file, not a folder");
 
-    for (const std::filesystem::path& target : {folder, underFile}) {
+    for (const std::filesystem::path& target : {folder, underFile, std::filesystem::path()}) {
         SCOPED_TRACE(target.string());
         Log::Capture log;
         PlayerPrefs::Open(target);
         EXPECT_FALSE(PlayerPrefs::IsOpen());
-        EXPECT_TRUE(log.Contains("cannot open the store"));
-        EXPECT_TRUE(log.Contains("kept in memory"));
+        EXPECT_TRUE(log.Contains("cannot open the store") || log.Contains("no store file was given"));
+        EXPECT_EQ(log.Count("kept in memory"), 1);
         PlayerPrefs::SetInt("x", 4);
         EXPECT_EQ(PlayerPrefs::GetInt("x"), 4);
         PlayerPrefs::Close();
