@@ -273,6 +273,10 @@ IAudioBackend& Audio::Backend() {
     return *state.backend;
 }
 
+IAudioBackend* Audio::Current() {
+    return State().backend.get();
+}
+
 NullAudioBackend* Audio::Recorder() {
     Backend();
     return State().recorder;

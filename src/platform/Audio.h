@@ -72,6 +72,8 @@ public:
 
     // The output the sources use; a silent one when Init was not called (logged once).
     static IAudioBackend& Backend();
+    // The output in use, or null before any; never creates one.
+    static IAudioBackend* Current();
     // The recording output while silent, else null.
     static NullAudioBackend* Recorder();
 

@@ -8,21 +8,26 @@ namespace platform {
 
 AudioSource::AudioSource() : channel_(Audio::AcquireChannel()) {}
 
+// Only plays create an output: stopping or asking with none (say, at exit after Shutdown) is silent.
 AudioSource::~AudioSource() {
-    if (Audio::IsInitialised()) {
-        Audio::Backend().Stop(channel_);
+    if (IAudioBackend* output = Audio::Current()) {
+        output->Stop(channel_);
     }
     Audio::ReleaseChannel(channel_);
 }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    Audio::Backend().SetVolume(channel_, Effective());
+    if (IAudioBackend* output = Audio::Current()) {
+        output->SetVolume(channel_, Effective());
+    }
 }
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
-    Audio::Backend().SetVolume(channel_, Effective());
+    if (IAudioBackend* output = Audio::Current()) {
+        output->SetVolume(channel_, Effective());
+    }
 }
 
 void AudioSource::Play() {

@@ -88,6 +88,20 @@ TEST_F(AudioTest, SilentOutputRecordsEveryPlayWithClipChannelTimeAndVolume) {
     }
 }
 
+TEST_F(AudioTest, PlaysWithoutInitRunSilentWithOneLogLineAndStopsCreateNoOutput) {
+    Log::Capture log;
+    AudioSource source;
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Audio::Current(), nullptr);
+    source.SetClip(Tone("tap", 0.5f));
+    source.Play();
+    source.Play();
+    ASSERT_NE(Audio::Recorder(), nullptr);
+    EXPECT_EQ(Audio::Recorder()->Plays().size(), 2u);
+    EXPECT_EQ(log.Count("Audio: not initialised, running silent"), 1);
+}
+
 TEST_F(AudioTest, ASecondPlayCutsTheFirstOffAndRunsItsOwnLength) {
     Audio::Init(true);
     AudioSource source;
