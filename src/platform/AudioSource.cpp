@@ -45,11 +45,14 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-    Audio::Backend().Stop(channel_);
+    if (IAudioBackend* output = Audio::Current()) {
+        output->Stop(channel_);
+    }
 }
 
 bool AudioSource::IsPlaying() const {
-    return Audio::Backend().IsPlaying(channel_);
+    IAudioBackend* output = Audio::Current();
+    return output != nullptr && output->IsPlaying(channel_);
 }
 
 }  // namespace platform
