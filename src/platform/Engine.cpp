@@ -238,9 +238,14 @@ void Engine::Step(double dt, double maxDelta) {
     });
     Tween::StepAll(Time::deltaTime_, Time::unscaledDeltaTime_);
     ApplyLayouts();
-    if (renderer_) {
+    // A frame that changed nothing drawn keeps the picture already shown: a still table costs
+    // next to nothing.
+    if (renderer_ && (GameObject::ChangeCount() != lastDrawnChangeCount_ || renderer_->FramesDrawn() == 0 ||
+                      renderer_->CaptureRequested())) {
+        lastDrawnChangeCount_ = GameObject::ChangeCount();
         renderer_->DrawFrame(RootsInDrawOrder());
         renderer_->Present();
+        ++framesDrawn_;
     }
     routines_.Run(RoutineScheduler::EndOfFramePhase);
     DestroyPending();
@@ -412,7 +417,8 @@ void Engine::HandleEvent(const SDL_Event& event) {
                     RaiseFocus(true);
                     RaisePause(false);
                     break;
-                case SDL_WINDOWEVENT_LEAVE:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    GameObject::NoteChange();  // the window lost its picture: draw it again
                     break;
                 default:
                     break;
@@ -699,7 +705,13 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
             if (timed >= 0) {
                 wait = std::min(wait, timed);
             }
-            SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait * 1000)));
+            int ms = std::max(1, static_cast<int>(wait * 1000));
+            if (engine.GetRenderer() && engine.GetRenderer()->Window()) {
+                SDL_WaitEventTimeout(nullptr, ms);
+            } else {
+                // Without a window no input can come, and SDL would poll the queue every millisecond.
+                SDL_Delay(static_cast<Uint32>(ms));
+            }
             slept = true;
             continue;
         }

@@ -50,6 +50,8 @@ public:
     // passes a longer cap after it slept on purpose, so timed waits stay on time).
     void Step(double dt, double maxDelta = -1);
     int64_t FramesStepped() const { return framesStepped_; }
+    // Frames actually drawn: a frame that changed nothing keeps the last picture.
+    int64_t FramesDrawn() const { return framesDrawn_; }
 
     Renderer* GetRenderer() const { return renderer_.get(); }
     EventSystem& Events() { return events_; }
@@ -129,7 +131,8 @@ private:
     uint32_t sdlSubsystems_ = 0;
     bool inputThisFrame_ = false;
     int64_t trackedFinger_ = -1;
-    uint64_t lastChangeCount_ = 0;
+    uint64_t lastDrawnChangeCount_ = 0;
+    int64_t framesDrawn_ = 0;
 };
 
 // The program's loop: runs frames at Application::TargetFrameRate until Application::Quit, and

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
@@ -39,6 +40,18 @@ void DrawContext::Quad(SDL_Texture* texture, const Vector2 corners[4], const Vec
     for (int i = 0; i < 4; ++i) {
         Vector2 p = ToScreen(corners[i]);
         v[i] = {p.x, p.y, r, g, b, a, uvs[i].x, uvs[i].y};
+    }
+    // An upright, unmirrored quad goes through the renderer's copy and fill paths, which the
+    // software renderer does many times faster than triangles.
+    constexpr float e = 0.01f;
+    bool upright = std::fabs(v[0].x - v[1].x) < e && std::fabs(v[2].x - v[3].x) < e &&
+                   std::fabs(v[0].y - v[3].y) < e && std::fabs(v[1].y - v[2].y) < e && v[3].x > v[0].x &&
+                   v[0].y > v[1].y && uvs[3].x >= uvs[0].x && uvs[0].y >= uvs[1].y;
+    if (upright) {
+        SDL_FRect dst{v[1].x, v[1].y, v[3].x - v[1].x, v[0].y - v[1].y};
+        renderer->CopyRect(texture, {uvs[1].x, uvs[1].y, uvs[3].x - uvs[1].x, uvs[3].y - uvs[1].y}, dst,
+                           {r, g, b, a});
+        return;
     }
     DrawVertex tri[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
     renderer->Enqueue(texture, tri, 6);
@@ -207,9 +220,41 @@ void Renderer::Enqueue(SDL_Texture* texture, const DrawVertex* vertices, int cou
     batch_.insert(batch_.end(), vertices, vertices + count);
 }
 
+void Renderer::CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRect& dst, SDL_Color color) {
+    Flush();
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        ++drawCalls_;
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Rect src{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
+                 static_cast<int>(std::lround(uv.width * w)), static_cast<int>(std::lround(uv.height * h))};
+    if (src.w <= 0 || src.h <= 0) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_FRect place = dst;
+    if (std::fabs(dst.w - src.w) < 1 && std::fabs(dst.h - src.h) < 1) {
+        // Within a pixel of the picture's own size: draw it 1:1 on whole pixels, which is sharper
+        // and spares the software renderer its scaling path.
+        place = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2),
+                 static_cast<float>(src.w), static_cast<float>(src.h)};
+    }
+    SDL_RenderCopyF(renderer_, texture, &src, &place);
+    ++drawCalls_;
+}
+
 void Renderer::Flush() {
     if (batch_.empty()) {
         return;
+    }
+    if (!batchTexture_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(batch_.data()),
                        static_cast<int>(batch_.size()), nullptr, 0);

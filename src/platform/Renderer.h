@@ -14,6 +14,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace platform {
 
@@ -74,6 +76,8 @@ public:
 
     // A window's frame can be read only before it is shown: asks Present to keep a copy of the next.
     void CaptureNextFrame() { captureNext_ = true; }
+    bool CaptureRequested() const { return captureNext_; }
+    int64_t FramesDrawn() const { return framesDrawn_; }
     // The last drawn frame as 0xAARRGGBB pixels, row 0 at the top (windowed: the captured frame).
     std::vector<uint32_t> ReadPixels() const;
     uint32_t PixelAt(int x, int y) const;
@@ -83,6 +87,8 @@ public:
     // A texture from an ARGB8888 surface (premultiplied: false); the caller owns it.
     SDL_Texture* TextureFromSurface(SDL_Surface* surface);
     void Flush();
+    // An upright quad through the renderer's copy (textured) or fill (plain) path; uv in 0..1.
+    void CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRect& dst, SDL_Color color);
     void Enqueue(SDL_Texture* texture, const DrawVertex* vertices, int count);
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
     int CachedTextureCount() const { return static_cast<int>(textures_.size()); }
