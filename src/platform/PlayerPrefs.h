@@ -10,13 +10,18 @@ namespace platform {
 // Save commits at once. A missing string reads as the default (empty), a missing int as 0.
 class PlayerPrefs {
 public:
-    // Opens (creating when needed) the store in that file; closes one already open.
+    // Opens (creating it and its folders when needed) the store in that file; closes one already open.
+    // A damaged file is renamed to "<file>.corrupt-<UTC time>" and a fresh store starts; a file that
+    // cannot be opened at all is left alone and a memory store is used. Both are logged.
+    // Before any Open, use works on a memory store (logged once).
     static void Open(const std::filesystem::path& file);
     // Commits what is pending and closes. Further use reopens nothing: it uses a memory store.
     static void Close();
     static bool IsOpen();
     static std::filesystem::path Path();
 
+    // Reads see the writes of the frame not yet committed. A key holds a string or an int; reading
+    // it as the other kind gives the default.
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
     static int GetInt(const std::string& key, int defaultValue = 0);
