@@ -156,7 +156,7 @@ bool WriteArtSheet(const std::string& pngPath, int windowWidth, int windowHeight
     const art::CardTemplateLayout& layout = bundle.cardTemplate->layout;
     const double gap = std::max(8.0, m.cardWidth * 0.08);
     const double margin = 40;
-    const int width = static_cast<int>(margin * 2 + 13 * m.cardWidth + 12 * gap);
+    const int width = std::max(1400, static_cast<int>(margin * 2 + 13 * m.cardWidth + 12 * gap));
 
     // Lay out twice: once to measure the height, once to paint.
     auto paint = [&](cairo_t* cr, bool draw) -> double {
@@ -220,6 +220,25 @@ bool WriteArtSheet(const std::string& pngPath, int windowWidth, int windowHeight
                      400, 400);
             }
             item("cardFacesIcon", images.cardFacesIcon[setIndex], 300, 300);
+            // A tableau column as the table fans it: each covered card shows its top quarter.
+            {
+                const double peek = m.cardHeight * 0.25;
+                const int ranks[6] = {12, 11, 10, 9, 8, 0};
+                const int suits[6] = {3, 1, 2, 0, 3, 1};
+                double colW = m.cardWidth + 8, colH = m.cardHeight + 5 * peek;
+                Box b = c.Place(colW, colH + 24);
+                painter([&] {
+                    cairo_rectangle(cr, b.x - 4, b.y - 4, colW, colH + 8);
+                    art::SetColor(cr, art::Hex(0x1d6b43));
+                    cairo_fill(cr);
+                    for (int i = 0; i < 6; ++i) {
+                        Box card{b.x, b.y + i * peek, static_cast<double>(m.cardWidth),
+                                 static_cast<double>(m.cardHeight)};
+                        art::ComposeCard(cr, card, layout, set, suits[i], ranks[i]);
+                    }
+                    Label(cr, b.x, b.y + colH + 17, "column, 25 % showing", 13);
+                });
+            }
             if (g.useImageTextNumber) {
                 c.NewRow();
                 for (int r = 0; r < 13; ++r) {

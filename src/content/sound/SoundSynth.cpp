@@ -97,7 +97,7 @@ double NoteHz(int midi) {
 
 // A struck tone: a few partials with an exponential decay and a short attack.
 void AddBell(Track& t, double start, double hz, double decay, double gain,
-             std::initializer_list<std::pair<double, double>> partials, double attack = 0.002) {
+             std::initializer_list<std::pair<double, double>> partials, double attack = 0.004) {
     const SineTable& sine = Sine();
     size_t from = std::min(t.size(), static_cast<size_t>(start * kRate));
     size_t attackLen = static_cast<size_t>(attack * kRate) + 1;
@@ -162,7 +162,7 @@ void AddClap(Track& t, Noise& noise, double start, double gain, double tone) {
         AddNoise(t, noise, start + burst * 0.009, 0.012, 0.0005, 0.003, gain * (burst == 2 ? 1.0 : 0.7), tone,
                  tone, 1.1);
     }
-    AddNoise(t, noise, start + 0.027, 0.12, 0.001, 0.022, gain * 0.8, tone * 0.9, tone * 0.8, 1.0);
+    AddNoise(t, noise, start + 0.027, 0.16, 0.001, 0.022, gain * 0.8, tone * 0.9, tone * 0.8, 1.0);
 }
 
 // Gentle fades at both ends and the common peak level.
