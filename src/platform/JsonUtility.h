@@ -87,9 +87,12 @@ void ReadValue(const Json& j, T& out) {
         if (!j.is_array()) {
             Mismatch(j, "array");
         }
-        T items(j.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            ReadValue(j[i], items[i]);
+        T items;
+        items.reserve(j.size());
+        for (const Json& element : j) {
+            typename T::value_type item{};
+            ReadValue(element, item);
+            items.push_back(std::move(item));
         }
         out = std::move(items);
     } else if constexpr (IsArray<T>::value) {

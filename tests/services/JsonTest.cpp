@@ -25,12 +25,13 @@ struct Outer {
     Inner inner;
     std::vector<Inner> list;
     std::vector<int> numbers;
+    std::vector<bool> flags;
     std::array<std::string, 2> pair{"", ""};
     Shade shade = Shade::Light;
     double ratio = 0.5;
     bool operator==(const Outer&) const = default;
 };
-SOLITAIRE_JSON_RECORD(Outer, zeta, alpha, inner, list, numbers, pair, shade, ratio)
+SOLITAIRE_JSON_RECORD(Outer, zeta, alpha, inner, list, numbers, flags, pair, shade, ratio)
 
 }  // namespace jsontest
 
@@ -45,7 +46,7 @@ TEST(JsonRecords, WriteCompactTextWithMembersInDeclarationOrder) {
     EXPECT_EQ(
         ToJson(Outer{}),
         R"({"zeta":"z","alpha":1,"inner":{"count":3,"label":"inner","on":false},"list":[],"numbers":[],)"
-        R"("pair":["",""],"shade":0,"ratio":0.5})");
+        R"("flags":[],"pair":["",""],"shade":0,"ratio":0.5})");
 }
 
 TEST(JsonRecords, NestedRecordsAndArraysSurviveARoundTrip) {
@@ -55,6 +56,7 @@ TEST(JsonRecords, NestedRecordsAndArraysSurviveARoundTrip) {
     filled.inner = {2147483647, "", true};
     filled.list = {{1, "a", true}, {2, "b", false}, {}};
     filled.numbers = {0, -1, 7};
+    filled.flags = {true, false};
     filled.pair = {"deal line", "solution line"};
     filled.shade = jsontest::Shade::Dark;
     filled.ratio = 0.125;
@@ -111,6 +113,7 @@ TEST(JsonRecords, MembersOfTheWrongTypeOrRangeGiveNoRecord) {
         R"({"list":[{"count":"x"}]})",
         R"({"numbers":["a"]})",
         R"({"numbers":[1,2.5]})",
+        R"({"flags":[true,0]})",
         R"({"pair":["only one"]})",
         R"({"pair":["a","b","c"]})",
         R"({"shade":"Dark"})",
