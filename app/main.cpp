@@ -13,7 +13,7 @@
 #include "platform/Audio.h"
 #define SOLITAIRE_HAVE_AUDIO 1
 #endif
-#if __has_include("content/RegisterGame.h")
+#if __has_include("content/RegisterGame.h") && !defined(SOLITAIRE_NO_GAME)
 #include "content/RegisterGame.h"
 #define SOLITAIRE_HAVE_GAME 1
 #endif

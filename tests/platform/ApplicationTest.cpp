@@ -1,0 +1,94 @@
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/TestHarness.h"
+#include "platform/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace platform;
+
+TEST(ApplicationTest, TheDeviceIdentifierIsMadeOnceAndKeptInTheDataFolder) {
+    auto dir = std::filesystem::temp_directory_path() / ("engine-app-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    Application::SetPersistentDataPath(dir);
+    std::string first = Application::DeviceUniqueIdentifier();
+    EXPECT_EQ(first.size(), 32u);
+    Application::SetPersistentDataPath(dir);  // as a new run would
+    EXPECT_EQ(Application::DeviceUniqueIdentifier(), first);
+    {
+        std::ofstream damaged(dir / "device-id", std::ios::trunc);
+        damaged << "not an id";
+    }
+    Application::SetPersistentDataPath(dir);
+    std::string fresh = Application::DeviceUniqueIdentifier();
+    EXPECT_EQ(fresh.size(), 32u);
+    EXPECT_NE(fresh, first);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ApplicationTest, OnlyConfiguredAddressesAreOpened) {
+    TestHarness h({.render = false});
+    Application::SetAllowedUrlPrefixes({"market://details?id=", "https://example.org/privacy"});
+    Log::Capture capture;
+    Log::SetQuiet(true);
+    struct Case {
+        const char* url;
+        bool opened;
+    } cases[] = {
+        {"market://details?id=com.example.game", true},
+        {"https://example.org/privacy", true},
+        {"https://example.org/other", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(Application::OpenURL(c.url), c.opened);
+    }
+    Log::SetQuiet(false);
+    EXPECT_EQ(Application::LastOpenedUrl(), "https://example.org/privacy");
+    EXPECT_EQ(capture.Count("OpenURL refused"), 3);
+    Application::SetAllowedUrlPrefixes({});
+}
+
+TEST(ApplicationTest, TheScreenAndClockStartFromTheHarness) {
+    TestHarness h({.width = 300, .height = 500, .frameSeconds = 0.25, .render = false});
+    EXPECT_EQ(Screen::Width(), 300);
+    EXPECT_EQ(Screen::Height(), 500);
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 300, 500}));
+    h.Step(3);
+    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_DOUBLE_EQ(Time::TimeSinceStart(), 0.75);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.75);
+    h.SetFrameSeconds(2.0);  // a stall is capped at the maximum delta
+    h.Step();
+    EXPECT_NEAR(Time::DeltaTime(), Time::MaximumDeltaTime(), 1e-6);
+}
+
+TEST(ApplicationTest, RandomIsSeedableAndKeepsItsRanges) {
+    Random::InitState(42);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) {
+        first.push_back(Random::Range(0, 52));
+    }
+    Random::InitState(42);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(Random::Range(0, 52), first[i]);
+    }
+    bool sawTop = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(-3, 3);
+        EXPECT_GE(v, -3);
+        EXPECT_LT(v, 3);
+        sawTop |= v == 2;
+        float f = Random::Range(1.5f, 2.5f);
+        EXPECT_GE(f, 1.5f);
+        EXPECT_LE(f, 2.5f);
+    }
+    EXPECT_TRUE(sawTop);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+}
