@@ -47,9 +47,10 @@ struct AdsInternals {
         uint64_t nextResponse = 1;
     };
 
+    // Never destroyed: views held in statics of the game may be destroyed after it at exit.
     static State& S() {
-        static State state;
-        return state;
+        static State* state = new State;
+        return *state;
     }
 
     static void Present() {

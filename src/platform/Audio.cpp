@@ -161,9 +161,11 @@ struct AudioState {
     std::vector<bool> channelsInUse;
 };
 
+// Never destroyed: sources in statics may outlive it at exit, and closing the mixer then, after
+// SDL has quit, is not safe. Audio::Shutdown is the orderly end.
 AudioState& State() {
-    static AudioState state;
-    return state;
+    static AudioState* state = new AudioState;
+    return *state;
 }
 
 void UseSilence() {
