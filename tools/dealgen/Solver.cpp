@@ -576,13 +576,6 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
     return result;
 }
 
-struct Tuning {
-    int firstWeight;
-    int firstImprove;
-    int secondWeight;
-    int secondBudget;
-};
-
 }  // namespace
 
 std::array<uint8_t, 52> Deal::DealOrder() const {
@@ -633,27 +626,11 @@ Deal ShuffledDeal(uint64_t seed) {
 }
 
 SolveResult Solve(const Deal& deal, bool drawOne, const SolveLimits& limits) {
-    // Measured over a thousand deals each: the second search pays in draw one only.
-    Tuning tuning = drawOne ? Tuning{3, 3, 2, 10} : Tuning{3, 3, 0, 0};
+    // After the first solution the search goes on for this many times the states it took, for a shorter
+    // one; measured over a thousand deals each, more buys little.
+    uint64_t improve = drawOne ? 6 : 3;
     Search search(deal, drawOne, limits);
-    SolveResult result =
-        search.Run(tuning.firstWeight, limits.stateLimit, tuning.firstImprove, INT32_MAX, limits.timeLimit);
-    if (result.status != SolveStatus::Solved || tuning.secondWeight <= 0) {
-        return result;
-    }
-    // A second, less greedy search bounded by the first solution usually finds a shorter one.
-    uint64_t budget =
-        std::min<uint64_t>({uint64_t{limits.stateLimit}, uint64_t{result.states} * tuning.secondBudget + 2000,
-                            uint64_t{250000}});
-    SolveResult shorter = search.Run(tuning.secondWeight, budget, 0, int(result.records.size()),
-                                     limits.timeLimit - result.seconds);
-    result.states += shorter.states;
-    result.seconds += shorter.seconds;
-    if (shorter.status == SolveStatus::Solved && shorter.records.size() < result.records.size()) {
-        result.records = std::move(shorter.records);
-        result.redeals = shorter.redeals;
-    }
-    return result;
+    return search.Run(3, limits.stateLimit, improve, INT32_MAX, limits.timeLimit);
 }
 
 std::string SolutionLine(const std::vector<Record>& records) {

@@ -41,8 +41,7 @@ struct Record {
 };
 
 struct SolveLimits {
-    // Search nodes stored before a search gives up; the deterministic limit (draw one runs a second,
-    // shorter search after a solution is found).
+    // Search nodes stored before the search gives up; the deterministic limit.
     uint32_t stateLimit = 1000000;
     // Wall-clock guard in seconds; keep it well above the time the state limit takes.
     double timeLimit = 30.0;
