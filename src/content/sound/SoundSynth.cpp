@@ -87,6 +87,13 @@ struct Biquad {
 
 using Track = std::vector<float>;
 
+// A 5 ms ramp to silence at the end of a voice cut short, so the cut never clicks.
+double Tail(size_t i, size_t len) {
+    const size_t ramp = static_cast<size_t>(0.005 * kRate);
+    size_t left = len - i;
+    return left >= ramp ? 1.0 : static_cast<double>(left) / ramp;
+}
+
 Track Silence(double seconds) {
     return Track(static_cast<size_t>(seconds * kRate), 0.0f);
 }
@@ -128,7 +135,7 @@ void AddGlide(Track& t, double start, double length, double hz0, double hz1, dou
     double hz = hz0;
     for (size_t i = 0; i < len; ++i) {
         double a = std::min(1.0, i / (0.002 * kRate));
-        t[from + i] += static_cast<float>(gain * a * env * sine(phase));
+        t[from + i] += static_cast<float>(gain * a * env * Tail(i, len) * sine(phase));
         phase += hz / kRate;
         phase -= phase >= 1.0 ? 1.0 : 0.0;
         hz *= ratio;
@@ -152,7 +159,15 @@ void AddNoise(Track& t, Noise& noise, double start, double length, double attack
         if (i >= attackLen) {
             env *= k;
         }
-        t[from + i] += static_cast<float>(gain * a * f(noise()));
+        t[from + i] += static_cast<float>(gain * a * Tail(i, len) * f(noise()));
+    }
+}
+
+// Takes the edge off a whole track.
+void Soften(Track& t, double hz) {
+    Biquad a = Biquad::LowPass(hz, 0.707), b = Biquad::LowPass(hz, 0.707);
+    for (float& v : t) {
+        v = b(a(v));
     }
 }
 
@@ -298,8 +313,9 @@ SoundSettings BuildSoundSettings() {
         // A soft tick, like a fingertip on card stock.
         Track t = Silence(0.05);
         Noise n(17);
-        AddNoise(t, n, 0, 0.04, 0.0006, 0.005, 0.8, 2800, 2200, 1.2);
+        AddNoise(t, n, 0, 0.04, 0.0015, 0.006, 0.8, 2300, 1800, 2.2);
         AddGlide(t, 0, 0.04, 1800, 1500, 0.006, 0.35);
+        Soften(t, 4500);
         s.touchCard = Finish("touchCard", std::move(t), 0.0005, 0.01);
     }
     {
