@@ -190,6 +190,14 @@ void Engine::RunStarts() {
 }
 
 void Engine::Step(double dt, double maxDelta) {
+    if (inFrame_) {
+        throw std::logic_error("Engine::Step called from inside a frame");
+    }
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+    } scope(inFrame_);
     ++framesStepped_;
     Application::frameRequested_ = false;
     inputThisFrame_ = false;
@@ -648,11 +656,26 @@ void Engine::ApplyPendingSceneLoad() {
     if (pendingScene_.empty()) {
         return;
     }
-    std::string name = std::exchange(pendingScene_, {});
-    LoadSceneNow(name);
+    std::string name = pendingScene_;
+    bool saved = inFrame_;
+    inFrame_ = false;
+    try {
+        LoadSceneNow(name);
+    } catch (...) {
+        inFrame_ = saved;
+        pendingScene_.clear();
+        throw;
+    }
+    inFrame_ = saved;
+    pendingScene_.clear();
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
+    if (inFrame_) {
+        // The tree is being walked: replace the scene when the frame ends, as LoadScene does.
+        RequestSceneLoad(name);
+        return;
+    }
     for (GameObject* root : scene_->Roots()) {
         DestroyNow(root);
     }

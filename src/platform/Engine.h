@@ -129,6 +129,7 @@ private:
     int64_t framesStepped_ = 0;
     bool lastFrameStill_ = false;
     uint32_t sdlSubsystems_ = 0;
+    bool inFrame_ = false;
     bool inputThisFrame_ = false;
     int64_t trackedFinger_ = -1;
     uint64_t lastDrawnChangeCount_ = 0;

@@ -22,8 +22,6 @@ struct PointerEventData {
     bool useDragThreshold = true;
     int clickCount = 0;
     double clickTime = 0;
-    bool used = false;  // a handler may mark the event used
-    void Use() { used = true; }
 };
 
 // Components implement these to take pointer events; an event goes to the nearest object, from the
@@ -42,16 +40,6 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;
-};
-class IPointerEnterHandler {
-public:
-    virtual ~IPointerEnterHandler() = default;
-    virtual void OnPointerEnter(PointerEventData& data) = 0;
-};
-class IPointerExitHandler {
-public:
-    virtual ~IPointerExitHandler() = default;
-    virtual void OnPointerExit(PointerEventData& data) = 0;
 };
 class IInitializePotentialDragHandler {
 public:

@@ -38,7 +38,8 @@ public:
     static void RegisterScene(const std::string& name, Builder builder);
     static bool HasScene(const std::string& name);
     static void LoadScene(const std::string& name);
-    // Builds the scene now, replacing the active one (start-up and tests, outside a frame).
+    // Builds the scene now, replacing the active one (start-up and tests); called during a frame it
+    // waits for the end of the frame like LoadScene.
     static void LoadSceneImmediately(const std::string& name);
     static std::string ActiveSceneName();
     static void ClearRegistry();

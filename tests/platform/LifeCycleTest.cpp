@@ -225,3 +225,30 @@ TEST_F(LifeCycle, SiblingOrderAndFindByPath) {
     EXPECT_EQ(GameObject::FindGlobal("B"), nullptr);  // global find skips inactive nodes
     EXPECT_EQ(root->Find("B"), b);                    // a path below a node does not
 }
+
+namespace {
+class Loader : public Component {
+public:
+    void Update() override { SceneManager::LoadSceneImmediately("Next"); }
+};
+}  // namespace
+
+TEST_F(LifeCycle, LoadingASceneFromAnUpdateWaitsForTheEndOfTheFrame) {
+    SceneManager::RegisterScene("Next", [] { GameObject::Create("Fresh")->AddComponent<Recorder>(); });
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<Loader>();
+    a->AddComponent<Recorder>();  // updated after the loader in the same frame: must still exist
+    h.Step();
+    EXPECT_NE(GameObject::FindGlobal("Fresh"), nullptr);
+    EXPECT_EQ(GameObject::FindGlobal("A"), nullptr);
+    std::vector<std::string> a_calls;
+    for (auto& line : log) {
+        if (line.rfind("A.", 0) == 0) {
+            a_calls.push_back(line);
+        }
+    }
+    EXPECT_EQ(Without(a_calls, "Fixed"),
+              (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate",
+                                        "A.OnDisable", "A.OnDestroy"}));
+    SceneManager::ClearRegistry();
+}
