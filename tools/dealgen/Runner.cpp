@@ -20,10 +20,10 @@ uint64_t DealSeed(uint64_t seed, uint64_t index) {
 
 std::vector<DealOutcome> SolveRange(uint64_t seed, uint64_t first, uint64_t count, bool drawOne,
                                     const SolveLimits& limits, int threads,
-                                    const std::function<void(uint64_t)>& progress) {
+                                    const std::function<void(uint64_t, uint64_t)>& progress) {
     std::vector<DealOutcome> outcomes(count);
     std::atomic<uint64_t> next{0};
-    std::atomic<uint64_t> done{0};
+    uint64_t done = 0, solved = 0;
     std::mutex mutex;
     std::condition_variable changed;
 
@@ -36,6 +36,7 @@ std::vector<DealOutcome> SolveRange(uint64_t seed, uint64_t first, uint64_t coun
             {
                 std::lock_guard lock(mutex);
                 ++done;
+                solved += o.result.status == SolveStatus::Solved;
             }
             changed.notify_one();
         }
@@ -49,7 +50,7 @@ std::vector<DealOutcome> SolveRange(uint64_t seed, uint64_t first, uint64_t coun
         while (done < count) {
             changed.wait_for(lock, std::chrono::milliseconds(200));
             if (progress) {
-                progress(done);
+                progress(done, solved);
             }
         }
     }
@@ -63,8 +64,13 @@ ProgressBar::ProgressBar(std::string label, uint64_t total)
     : label_(std::move(label)), total_(total), enabled_(isatty(STDERR_FILENO) == 1) {}
 
 ProgressBar::~ProgressBar() {
+    Finish();
+}
+
+void ProgressBar::Finish() {
     if (enabled_) {
         std::fputc('\n', stderr);
+        enabled_ = false;
     }
 }
 

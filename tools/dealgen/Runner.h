@@ -19,10 +19,10 @@ struct DealOutcome {
 };
 
 // Solves deals first .. first + count - 1 of the seed on `threads` workers; the result is in index order.
-// `progress` is called from the calling thread with the number of deals done so far.
+// `progress` is called from the calling thread with the number of deals done and solved so far.
 std::vector<DealOutcome> SolveRange(uint64_t seed, uint64_t first, uint64_t count, bool drawOne,
                                     const SolveLimits& limits, int threads,
-                                    const std::function<void(uint64_t)>& progress);
+                                    const std::function<void(uint64_t, uint64_t)>& progress);
 
 // A one-line progress bar redrawn on stderr, only when stderr is a terminal.
 class ProgressBar {
@@ -30,6 +30,8 @@ public:
     ProgressBar(std::string label, uint64_t total);
     ~ProgressBar();
     void Update(uint64_t done);
+    // Ends the bar's line; later updates are ignored.
+    void Finish();
 
 private:
     std::string label_;

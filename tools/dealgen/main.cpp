@@ -29,11 +29,15 @@ struct Options {
     std::map<std::string, std::string> named;
 };
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
+std::optional<Options> ParseOptions(int argc, char** argv, const std::vector<std::string>& known) {
     Options o;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a.rfind("--", 0) == 0) {
+            if (std::find(known.begin(), known.end(), a.substr(2)) == known.end()) {
+                std::cerr << "dealgen: unknown option " << a << "\n";
+                return std::nullopt;
+            }
             if (i + 1 >= argc) {
                 std::cerr << "dealgen: " << a << " needs a value\n";
                 return std::nullopt;
@@ -113,8 +117,10 @@ int Stats(const Options& o) {
         return 2;
     }
     ProgressBar bar("solving", count);
-    auto outcomes = SolveRange(seed, 0, count, drawOne, limits, threads, [&](uint64_t d) { bar.Update(d); });
+    auto outcomes = SolveRange(seed, 0, count, drawOne, limits, threads,
+                               [&](uint64_t done, uint64_t) { bar.Update(done); });
     bar.Update(count);
+    bar.Finish();
 
     std::vector<double> times, allTimes;
     std::vector<size_t> lengths;
@@ -172,7 +178,8 @@ int Make(const Options& o) {
     // Deals are tried in index order in batches; the kept ones are the first `count` solved.
     while (kept < count) {
         uint64_t batch = std::max<uint64_t>(uint64_t(threads) * 8, (count - kept) * 5 / 4);
-        auto outcomes = SolveRange(seed, tried, batch, drawOne, limits, threads, [&](uint64_t) {});
+        auto outcomes = SolveRange(seed, tried, batch, drawOne, limits, threads,
+                                   [&](uint64_t, uint64_t solved) { bar.Update(kept + solved); });
         tried += batch;
         for (const auto& outcome : outcomes) {
             if (kept < count && outcome.result.status == SolveStatus::Solved) {
@@ -187,6 +194,7 @@ int Make(const Options& o) {
         }
         bar.Update(kept);
     }
+    bar.Finish();
     std::ofstream file(out->second, std::ios::binary | std::ios::trunc);
     file << text;
     file.close();
@@ -231,7 +239,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string command = argv[1];
-    auto options = ParseOptions(argc, argv);
+    auto options =
+        ParseOptions(argc, argv, {"draw", "count", "seed", "threads", "out", "time-limit", "state-limit"});
     if (!options) {
         std::cerr << kUsage;
         return 2;
