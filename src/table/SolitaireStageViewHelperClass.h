@@ -12,6 +12,7 @@
 #include "logic/CardTable.h"
 #include "logic/ICardListSource.h"
 #include "logic/IStageView.h"
+#include "persistence/ContinueModeGame.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
@@ -34,7 +35,8 @@ class IViewEvents;
 class SolitaireStageViewHelperClass : public platform::Component,
                                       public ICardTable,
                                       public ICardInputListener,
-                                      public ICardListSource {
+                                      public ICardListSource,
+                                      public IResumeTable {
 public:
     static constexpr int rangeBetweenOpenCard = -90;
     static constexpr int rangeBetweenCloseCard = -40;
@@ -67,9 +69,39 @@ public:
     static inline std::function<IViewEvents*()> viewEventsLocator;
     // The device orientation; portrait when not set.
     static inline std::function<bool()> isVerticalSource;
-    // Whether the application has finished loading and restoring (the saved game's loadSuccess); true
-    // when not set.
-    static inline std::function<bool()> loadedSource;
+    // The HUD operations the table uses; the scene wires the HUD in, and each may be none.
+    struct TableHud {
+        std::function<void(bool enabled)> VisibleButtonsAction;
+        std::function<void(bool full, std::function<void()> callback)> setTrigger;
+        std::function<void()> HideTriggers;
+        std::function<void(bool visible)> VisibleButtonComplete;
+        std::function<void()> UpdateGameMode;
+        std::function<void(bool on)> SetSolutionLayout;
+        std::function<void(bool moves, bool time, bool score)> SetBarsVisibility;
+    };
+    static inline TableHud hud;
+
+    // The saved game's operations the table uses; the scene wires the saved game in, and each may be
+    // none (then nothing is restored or saved, and loading counts as finished).
+    struct TableSavedGame {
+        std::function<bool()> isDataInMatch;
+        std::function<bool()> loadSuccess;
+        std::function<void()> LoadContinueMatch;
+        std::function<void()> ClearDataGroup;
+        std::function<void(const DataCardResumeGroup& group)> AddDataGroup;
+        std::function<void(int fromRootId, int toRootId)> SaveDataCardInMatch;
+        std::function<void(int moves, int seconds, int score)> SaveTimeAndMove;
+    };
+    static inline TableSavedGame savedGame;
+
+    // Moves, whole seconds and score of the game, saved with the layout after each placement.
+    struct TableStatus {
+        int moves = 0;
+        int seconds = 0;
+        int score = 0;
+    };
+    // The stage manager's score keeper; the status is not saved when not set.
+    static inline std::function<TableStatus()> statusSource;
 
     // The component of the scene object "Stage Vew Helper", or none.
     static SolitaireStageViewHelperClass* instance();
@@ -103,8 +135,9 @@ public:
     CardItemBase* GetDeckStack() const override;
 
     // Building and resetting.
-    void Init(int noneId, int stockId, std::span<const int, 4> foundationIds, std::span<const int, 7> tableauIds,
-              const std::vector<Card>& cards, const TableauPattern& pattern);
+    void Init(int noneId, int stockId, std::span<const int, 4> foundationIds,
+              std::span<const int, 7> tableauIds, const std::vector<Card>& cards,
+              const TableauPattern& pattern);
     void Reset(const std::vector<int>& cardIds, std::function<void()> callback);
     void ResetView();
     void RemoveCards();
@@ -117,7 +150,11 @@ public:
     CardItem* getCardById(int id) const;
     std::vector<CardInfo> GetCardInfos() override;
     // Writes the whole layout into the saved game: tableau 1-7, foundations, stock, waste.
-    void SaveAllCardInMatch(CardItem* card = nullptr, CardItem* target = nullptr);
+    void SaveAllCardInMatch() override;
+    // IResumeTable, for the restore of a saved game.
+    void ResetDeckForResume() override;
+    bool PlaceCardForResume(int cardId, int onId, bool faceUp) override;
+    int PileRootId(int groupId) const override;
     void SaveMedalCurrentMonth();
     // True while cards are being dealt.
     bool IsDealing() const { return dealing_; }
@@ -154,6 +191,9 @@ private:
     platform::Routine DealRoutine(TableauPattern pattern, float waitTime, std::function<void()> callback);
     void DealCardTo(CardItem* card, CardItem* target, bool faceUp);
     void Register(CardItem* item);
+    platform::Routine TurnLater(platform::Ref<CardItem> card, float delay);
+    platform::Routine EnableActionsLater(float delay);
+    std::vector<CardItem*> registry_;  // registration order
     platform::RoutineHandle dealHandle_;
     bool dealing_ = false;
     static SolitaireStageViewHelperClass* instance_;

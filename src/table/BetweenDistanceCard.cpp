@@ -1,0 +1,78 @@
+#include "table/BetweenDistanceCard.h"
+
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Tween.h"
+#include "table/CardItem.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+int BetweenDistanceCard::CountItems() const {
+    auto* root = GetComponent<CardItem>();
+    if (root == nullptr) {
+        return 0;
+    }
+    return 1 + static_cast<int>(root->getChildCardsList().size());
+}
+
+void BetweenDistanceCard::Start() {
+    StartRoutine(RememberCount());
+}
+
+platform::Routine BetweenDistanceCard::RememberCount() {
+    co_await platform::WaitSeconds(1.0f);
+    lastCount = CountItems();
+}
+
+void BetweenDistanceCard::CheckDistanceCard(bool reset) {
+    if (pending_) {
+        StopRoutine(pending_);
+        pending_ = {};
+    }
+    if (reset) {
+        lastCount = 0;
+    }
+    if (!Owner().ActiveInHierarchy()) {
+        return;
+    }
+    pending_ = StartRoutine(Respace());
+}
+
+platform::Routine BetweenDistanceCard::Respace() {
+    co_await platform::WaitSeconds(0.1f);
+    pending_ = {};
+    auto* root = GetComponent<CardItem>();
+    if (root == nullptr) {
+        co_return;
+    }
+    std::vector<CardItem*> items{root};
+    for (CardItem* card : root->getChildCardsList()) {
+        items.push_back(card);
+    }
+    const int n = static_cast<int>(items.size());
+    if (n == lastCount) {
+        co_return;
+    }
+    lastCount = n;
+    if (n < 3) {
+        co_return;
+    }
+    auto* view = SolitaireStageViewHelperClass::instance();
+    const bool loaded = view == nullptr || view->IsLoaded();
+    // Subtree positions 2 .. n-1 (1-based): every card above the first one on the root.
+    for (int i = 2; i < n; ++i) {
+        CardItem* card = items[static_cast<size_t>(i)];
+        const CardItem* below = items[static_cast<size_t>(i - 1)];
+        const bool closed = !card->isOppened || !below->isOppened;
+        const float d = CardItem::OffSetChildCard(n, closed);
+        if (closed) {
+            card->offsetForAllChilds = {0, d};
+        } else {
+            card->offsetForAllChildsOpened = {0, d};
+        }
+        if (loaded) {
+            platform::Tween::MoveAnchored(&card->rect(), {0, d}, 0.1f)->SetEase(platform::Ease::Linear);
+        } else {
+            card->rect().SetLocalPosition({0, d, 0});
+        }
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class CardItem;
+
+// The short sideways shake of a card that cannot go anywhere; the cards on it shake with it.
+class CardShakerAnim : public platform::Component {
+public:
+    platform::Vector2 restPosition{0, 0};
+    CardItem* card = nullptr;
+    bool isShaking = false;
+    float shakeDuration = 0.15f;
+    float shakeFrequency = 50.0f;
+    float shakeAmplitude = 20.0f;
+    float shakeElapsed = 0;
+
+    void Shake();
+    void Start() override;
+    void Update() override;
+};
