@@ -112,10 +112,15 @@ void Heading(cairo_t* cr, Cursor& c, const std::string& text) {
     c.y += 46;
 }
 
+// Wide enough for the sprite and its label.
+double ItemWidth(cairo_t* cr, const std::string& label, double spriteWidth) {
+    return std::max(spriteWidth, art::MeasureText(cr, kLabelFont, 13, label).width + 6);
+}
+
 void SpriteItem(cairo_t* cr, Cursor& c, const std::string& name, const platform::SpritePtr& sprite,
                 double maxW, double maxH) {
     double scale = std::min({1.0, maxW / sprite->Width(), maxH / sprite->Height()});
-    double w = std::max(90.0, sprite->Width() * scale), h = sprite->Height() * scale;
+    double w = ItemWidth(cr, name, sprite->Width() * scale), h = sprite->Height() * scale;
     Box b = c.Place(w, h + 24);
     Box at{b.x + (w - sprite->Width() * scale) / 2, b.y, sprite->Width() * scale, h};
     Plate(cr, at);
@@ -207,7 +212,7 @@ bool WriteArtSheet(const std::string& pngPath, int windowWidth, int windowHeight
                     SpriteItem(cr, c, name, s, maxW, maxH);
                 } else {
                     double scale = std::min({1.0, maxW / s->Width(), maxH / s->Height()});
-                    c.Place(std::max(90.0, s->Width() * scale), s->Height() * scale + 24);
+                    c.Place(ItemWidth(cr, name, s->Width() * scale), s->Height() * scale + 24);
                 }
             };
             item("blankCard", g.blankCard, 400, 400);
@@ -264,7 +269,7 @@ bool WriteArtSheet(const std::string& pngPath, int windowWidth, int windowHeight
                 SpriteItem(cr, c, name, s, maxW, maxH);
             } else {
                 double scale = std::min({1.0, maxW / s->Width(), maxH / s->Height()});
-                c.Place(std::max(90.0, s->Width() * scale), s->Height() * scale + 24);
+                c.Place(ItemWidth(cr, name, s->Width() * scale), s->Height() * scale + 24);
             }
         };
         auto heading = [&](const std::string& text) {
