@@ -57,11 +57,17 @@ public:
 class IResumeGame {
 public:
     virtual ~IResumeGame() = default;
+    // The saved steps are about to be rebuilt from the dealt position, on the logical board and a model
+    // of the table, not on the table itself.
+    virtual void BeginReplay() = 0;
     // kind 0 a move, 1 a draw of parentId cards, 2 a recycle; built, executed and recorded for undo.
     virtual void CreateCommand(int cardId, int targetId, int parentId, int kind, bool isOpen) = 0;
     virtual void AddStatusGame(int score, int time, int moves) = 0;
     // Brings the logical board in step with the table the restore laid out.
     virtual void SyncLogicWithTable() = 0;
+    virtual void EndReplay() = 0;
+    // The saved game could not be rebuilt: back to the dealt position, dealt again on the table.
+    virtual void AbortResume() = 0;
 };
 
 // The game in progress across runs: the steps of the game, the snapshot of its piles and its status,
@@ -95,8 +101,9 @@ public:
     void UndoCardInMatch();
     void AddDataGroup(DataCardResumeGroup group);
     void ClearDataGroup();
-    // Rebuilds the snapshot from the table and writes "ClickCard" and "DataInMatch"; clear writes an empty
-    // snapshot instead. The card ids are those of the moved card and its target (kept for callers' logs).
+    // Has the table rebuild the pile groups, then writes the steps ("ClickCard") and the groups
+    // ("DataInMatch"); clear writes an empty snapshot instead. Ignored while a restore runs. The card ids are
+    // those of the moved card and its target, for the log.
     void SaveDataCardInMatch(bool clear, int fromCardId = -1, int toCardId = -1);
     void SaveTimeAndMove(int moves, int seconds, int score);
     // Erases the saved game; alsoDeal empties the stored deal too, so the next game gets a new one.
@@ -109,10 +116,13 @@ public:
     // The restore routine is running.
     bool IsRestoring() const { return restoring; }
 
-    // Reads the stored saved game into the fields; a record that does not parse, names a pile of more
-    // than 25 cards or an unknown card (validIds, when given) is erased with one log line. True when a
-    // saved game remains.
-    bool ReadStored(const std::function<bool(int)>& validId = {});
+    // Reads the stored saved game into the fields. A record that does not parse, a pile of more than 25
+    // cards, a card twice or a snapshot that is not 52 cards is erased with one log line. True when a saved
+    // game remains.
+    bool ReadStored();
+    // Erases the saved game, with one log line, when a step or a pile names a card that validId refuses.
+    // True when it was dropped.
+    bool DropIfInvalid(const std::function<bool(int)>& validId);
 
     // Stored keys.
     static constexpr const char* KeyStatus = "StatusInMatch";

@@ -20,13 +20,6 @@ class HideBottomPanelAnim;
 class PopUpWindow;
 class SmartOrientationHUD;
 
-// Hooks to the parts that end a game and show advertisements; each may be none.
-struct HUDHooks {
-    std::function<void()> showStats;
-    std::function<void()> showInterstitial;
-    std::function<void()> showRewardedWithoutReward;
-};
-
 // The controls over the table: status bars, panels, the game menu, the playback controls and the two
 // tap catchers. Button presses go to the stage manager through IGameControls and IViewEvents.
 class HUDController : public platform::Component {
@@ -55,8 +48,6 @@ public:
     int solutionAdCounter = 0;
     std::function<void()> triggerAction;
     bool isBottomPanelShown = true;
-
-    static HUDHooks hooks;
 
     // The single HUD: the one in the scene, or one built from the "HUD" template on first use.
     static HUDController* instance();

@@ -1,0 +1,588 @@
+#include "content/stage/StageScene.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "content/art/ArtAssets.h"
+#include "content/art/UiSprites.h"
+#include "content/settings/GameSettingsAsset.h"
+#include "content/stage/StageSceneLayout.h"
+#include "content/stage/TableLayoutNumbers.h"
+#include "content/stage/TableView.h"
+#include "control/CommandListUpdater.h"
+#include "control/GameFlowDispatcher.h"
+#include "control/ScoreKeeper.h"
+#include "control/StageManager.h"
+#include "diag/DebugGame.h"
+#include "diag/FPSDisplay.h"
+#include "orientation/CanvasSmartOrientation.h"
+#include "orientation/DeviceOrientationHandler.h"
+#include "persistence/ContinueModeGame.h"
+#include "persistence/GameSettings.h"
+#include "persistence/StatsSettings.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/GameSetup.h"
+#include "platform/Image.h"
+#include "platform/Layout.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/Text.h"
+#include "screens/DestroyByTime.h"
+#include "screens/HUDBottomPanel.h"
+#include "screens/HUDController.h"
+#include "screens/HUDStatusBar.h"
+#include "screens/LoadingScene.h"
+#include "screens/PopUpButton.h"
+#include "screens/SplashScreen.h"
+#include "table/BackGround.h"
+#include "table/CardHeader.h"
+#include "table/CardItem.h"
+#include "table/CardItemsDeck.h"
+#include "table/SmoothMovementManager.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "table/Sound.h"
+#include "table/StageView.h"
+
+using platform::GameObject;
+using platform::Image;
+using platform::RectTransform;
+using platform::Text;
+using platform::Vector2;
+
+namespace {
+
+namespace L = hud_layout;
+
+void Stretch(RectTransform& rt) {
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchoredPosition({0, 0});
+    rt.SetSizeDelta({0, 0});
+}
+
+// A rectangle of that size, its pivot at the anchor point, placed from it.
+void Place(RectTransform& rt, Vector2 anchor, Vector2 position, Vector2 size) {
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchoredPosition(position);
+    rt.SetSizeDelta(size);
+}
+
+Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size,
+            platform::TextAnchor align = platform::TextAnchor::MiddleCenter) {
+    GameObject* node = GameObject::Create(name, parent);
+    Stretch(node->Transform());
+    auto* label = node->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetAlignment(align);
+    label->SetHorizontalOverflow(platform::HorizontalWrapMode::Overflow);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+GameObject* MakeButton(GameObject* parent, const std::string& name, const platform::SpritePtr& backing,
+                       const platform::SpritePtr& icon, const std::string& caption, Vector2 anchor,
+                       Vector2 position, Vector2 size, std::function<void()> onClick) {
+    GameObject* node = GameObject::Create(name, parent);
+    Place(node->Transform(), anchor, position, size);
+    auto* image = node->AddComponent<Image>();
+    image->SetSprite(backing);
+    if (backing && backing->border[0] + backing->border[1] + backing->border[2] + backing->border[3] > 0) {
+        image->SetType(Image::Type::Sliced);
+    }
+    auto* button = node->AddComponent<platform::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    if (icon) {
+        GameObject* iconNode = GameObject::Create("Icon", node);
+        Place(iconNode->Transform(), {0.5f, 0.5f}, {0, 0}, {size.x * 0.6f, size.y * 0.6f});
+        auto* iconImage = iconNode->AddComponent<Image>();
+        iconImage->SetSprite(icon);
+        iconImage->SetPreserveAspect(true);
+        iconImage->SetRaycastTarget(false);
+    }
+    if (!caption.empty()) {
+        Label(node, "Label", caption, L::ButtonFontSize);
+    }
+    return node;
+}
+
+// One status row across the top panel: score, moves, time.
+StatusBar* BuildStatusBar(GameObject* parent) {
+    GameObject* node = GameObject::Create("StatusBar", parent);
+    Place(node->Transform(), {0.5f, 1}, {0, L::StatusRowY}, {3 * L::StatusColumnWidth, 80});
+    auto* bar = node->AddComponent<StatusBar>();
+    auto column = [&](const char* name, int index, const std::string& text, GameObject*& container,
+                      Text*& label) {
+        container = GameObject::Create(name, node);
+        Place(container->Transform(), {0.5f, 0.5f},
+              {(static_cast<float>(index) - 1) * L::StatusColumnWidth, 0}, {L::StatusColumnWidth, 80});
+        label = Label(container, "Text", text, L::StatusFontSize);
+    };
+    column("Score", 0, "Score:0", bar->scoreTextContainer, bar->scoreText);
+    column("Moves", 1, "Moves:0", bar->moveTextContainer, bar->moveText);
+    column("Time", 2, "Time:00:00", bar->timeTextContainer, bar->timeText);
+    return bar;
+}
+
+void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool landscape) {
+    GameObject* layout = GameObject::Create(landscape ? "LandscapeLayout" : "PortraitLayout", root);
+    Stretch(layout->Transform());
+    if (landscape) {
+        hud->landSpaceLayout = layout;
+    } else {
+        hud->portraitLayout = layout;
+    }
+
+    GameObject* top = GameObject::Create("TopPanel", layout);
+    RectTransform& topRect = top->Transform();
+    topRect.SetAnchors({0, 1}, {1, 1});
+    topRect.SetPivot({0.5f, 1});
+    topRect.SetAnchoredPosition({0, 0});
+    topRect.SetSizeDelta({0, L::TopPanelHeight});
+    auto* topImage = top->AddComponent<Image>();
+    topImage->SetSprite(ui.hudBar);
+    topImage->SetType(Image::Type::Sliced);
+    topImage->SetRaycastTarget(false);
+    hud->statusBars.push_back(BuildStatusBar(top));
+    GameObject* modeNode = GameObject::Create("PlayMode", top);
+    Place(modeNode->Transform(), {0.5f, 1}, {0, L::ModeRowY}, {600, 50});
+    hud->playModes.push_back(Label(modeNode, "Text", "WINNING", L::ModeFontSize));
+    if (!landscape) {
+        hud->topPanelPortrait = top;
+    }
+
+    // The sliding bottom panel between its two anchors.
+    auto* slide = layout->AddComponent<HideBottomPanelAnim>();
+    GameObject* opened = GameObject::Create("OpenedAnchor", layout);
+    Place(opened->Transform(), {0.5f, 0}, {0, L::BottomPanelHeight / 2}, {0, 0});
+    GameObject* closed = GameObject::Create("ClosedAnchor", layout);
+    Place(closed->Transform(), {0.5f, 0}, {0, -L::BottomPanelHeight / 2 - 10}, {0, 0});
+    GameObject* panel = GameObject::Create("BottomPanel", layout);
+    Place(panel->Transform(), {0.5f, 0}, {0, L::BottomPanelHeight / 2},
+          {table_layout::ReferenceResolution.x, L::BottomPanelHeight});
+    auto* panelImage = panel->AddComponent<Image>();
+    panelImage->SetSprite(ui.hudBar);
+    panelImage->SetType(Image::Type::Sliced);
+    slide->targetPanel = &panel->Transform();
+    slide->openedAnchor = &opened->Transform();
+    slide->closedAnchor = &closed->Transform();
+    if (landscape) {
+        hud->bottomPanelLandscape = slide;
+    } else {
+        hud->bottomPanel = slide;
+    }
+
+    GameObject* main = GameObject::Create("MainButtons", panel);
+    Stretch(main->Transform());
+    slide->mainButtonsContainer = main;
+    struct Entry {
+        const char* name;
+        platform::SpritePtr icon;
+        const char* caption;
+        void (HUDController::*handler)();
+        bool action;
+    };
+    const Entry mainButtons[] = {
+        {"NewButton", ui.iconNewGame, "New", &HUDController::OnNewPressed, true},
+        {"UndoButton", ui.iconUndo, "Undo", &HUDController::OnUndoPressed, true},
+        {"HintButton", ui.iconHint, "Hint", &HUDController::OnHintsPressed, true},
+        {"SolutionButton", ui.iconPlay, "Solve", &HUDController::OnSolutionPressed, true},
+        {"StatsButton", ui.iconStatistics, "Stats", &HUDController::OnStatsPressed, false},
+        {"OptionsButton", ui.iconOptions, "Options", &HUDController::OnOptionsPressed, false},
+        {"BackButton", ui.iconBack, "Menu", &HUDController::OnBackToMenuPressed, false},
+    };
+    const int mainCount = static_cast<int>(std::size(mainButtons));
+    for (int i = 0; i < mainCount; ++i) {
+        const Entry& e = mainButtons[i];
+        float x = (static_cast<float>(i) - (mainCount - 1) / 2.0f) * L::ButtonPitch;
+        auto handler = e.handler;
+        GameObject* node = MakeButton(main, e.name, ui.buttonRound, e.icon, "", {0.5f, 0.5f}, {x, 0},
+                                      {L::ButtonSize, L::ButtonSize}, [hud, handler] { (hud->*handler)(); });
+        if (e.action) {
+            hud->buttonsAction.push_back(node->GetComponent<platform::Button>());
+        }
+    }
+    GameObject* solution = GameObject::Create("SolutionButtons", panel);
+    Stretch(solution->Transform());
+    slide->solutionButtonsContainer = solution;
+    const Entry playback[] = {
+        {"PlayButton", ui.iconPlay, "", &HUDController::OnPlaySolutionPressed, false},
+        {"X2Button", ui.icon2x, "", &HUDController::OnX2SolutionPressed, false},
+        {"X3Button", ui.icon3x, "", &HUDController::OnX3SolutionPressed, false},
+        {"PauseButton", ui.iconPause, "", &HUDController::OnPauseSolutionPressed, false},
+        {"ExitButton", ui.iconExit, "", &HUDController::OnExitSolutionPressed, false},
+    };
+    const int playCount = static_cast<int>(std::size(playback));
+    for (int i = 0; i < playCount; ++i) {
+        const Entry& e = playback[i];
+        float x = (static_cast<float>(i) - (playCount - 1) / 2.0f) * L::ButtonPitch;
+        auto handler = e.handler;
+        MakeButton(solution, e.name, ui.buttonRound, e.icon, "", {0.5f, 0.5f}, {x, 0},
+                   {L::ButtonSize, L::ButtonSize}, [hud, handler] { (hud->*handler)(); });
+    }
+    solution->SetActive(false);
+
+    GameObject* autoButton = MakeButton(
+        layout, "AutoCompleteButton", ui.skin.size() > 1 ? ui.skin[1] : nullptr, ui.iconAutoComplete, "",
+        {1, 0}, L::AutoCompletePosition, L::AutoCompleteSize, [hud] { hud->OnPressAutoComplete(); });
+    autoButton->SetActive(false);
+    hud->buttonAutoComplete.push_back(autoButton);
+
+    GameObject* noHints = GameObject::Create("NoHints", layout);
+    Place(noHints->Transform(), {0.5f, 0.5f}, {0, 0}, L::NoHintsSize);
+    auto* signImage = noHints->AddComponent<Image>();
+    signImage->SetSprite(ui.skin.empty() ? nullptr : ui.skin[0]);
+    signImage->SetType(Image::Type::Sliced);
+    signImage->SetRaycastTarget(false);
+    Label(noHints, "Text", "No hints", L::StatusFontSize);
+    auto* hider = noHints->AddComponent<DestroyByTime>();
+    hider->hideObject = true;
+    hider->SetTime(L::NoHintsSeconds);
+    noHints->SetActive(false);
+    hud->noHintsDetected.push_back(noHints);
+}
+
+GameObject* TapCatcher(GameObject* root, const char* name, HUDController* hud, bool full) {
+    GameObject* node = GameObject::Create(name, root);
+    RectTransform& rt = node->Transform();
+    Stretch(rt);
+    if (!full) {
+        // Everything but the bottom panel, so that the playback controls stay in reach.
+        rt.SetSizeDelta({0, -L::BottomPanelHeight});
+        rt.SetAnchoredPosition({0, L::BottomPanelHeight / 2});
+    }
+    auto* image = node->AddComponent<Image>();
+    image->SetColor({0, 0, 0, 0});
+    auto* button = node->AddComponent<platform::Button>();
+    button->onClick.AddListener([hud] { hud->triggerClick(); });
+    node->SetActive(false);
+    return node;
+}
+
+GameObject* BuildHudTree(GameObject* parent) {
+    const auto ui = UiSprites::Load();
+    GameObject* root = GameObject::Create("HUD", parent);
+    if (parent == nullptr) {
+        auto* canvas = root->AddComponent<platform::Canvas>();
+        canvas->SetSortingOrder(L::HudSortingOrder);
+        auto* scaler = root->AddComponent<platform::CanvasScaler>();
+        scaler->SetReferenceResolution(L::ReferenceResolution);
+        scaler->SetMatchWidthOrHeight(table_layout::MatchWidthOrHeight);
+    } else {
+        Stretch(root->Transform());
+    }
+    auto* hud = root->AddComponent<HUDController>();
+    hud->triggerLess = TapCatcher(root, "TriggerLess", hud, false);
+    BuildLayout(root, hud, *ui, false);
+    BuildLayout(root, hud, *ui, true);
+    hud->landSpaceLayout->SetActive(false);
+
+    GameObject* menuNode = GameObject::Create("GameMenu", root);
+    Place(menuNode->Transform(), {0, 0}, {L::MenuLeftX + L::MenuRowSize.x / 2, L::MenuBottomY}, {0, 0});
+    auto* menu = menuNode->AddComponent<PopUpWindow>();
+    menu->portraitYoffset = L::MenuPortraitYoffset;
+    menu->lanscapeYoffset = L::MenuLandscapeYoffset;
+    GameObject* heightNode = GameObject::Create("MenuHeight", menuNode);
+    heightNode->AddComponent<platform::LayoutElement>();
+    menu->height = heightNode;
+    for (int i = 0; i < 5; ++i) {
+        GameObject* row = GameObject::Create("MenuRow" + std::to_string(i), menuNode);
+        Place(row->Transform(), {0.5f, 0.5f}, {0, (4 - i) * L::MenuRowPitch + L::MenuRowSize.y / 2},
+              L::MenuRowSize);
+        auto* rowImage = row->AddComponent<Image>();
+        rowImage->SetSprite(ui->menuRow);
+        rowImage->SetType(Image::Type::Sliced);
+        auto* rowButton = row->AddComponent<PopUpButton>();
+        rowButton->label = Label(row, "Text", "", L::MenuFontSize);
+        row->SetActive(false);
+        menu->popUpButtons.push_back(rowButton);
+    }
+    menuNode->SetActive(false);
+    hud->popUpWindow = menu;
+
+    auto* orientation = root->AddComponent<SmartOrientationHUD>();
+    orientation->portraitOnlyObjects.push_back(hud->portraitLayout);
+    orientation->landscapeOnlyObjects.push_back(hud->landSpaceLayout);
+    hud->smartOrientationHUD = orientation;
+
+    hud->triggerFull = TapCatcher(root, "TriggerFull", hud, true);
+    return root;
+}
+
+void PlayNamedSound(const std::string& name) {
+    Sound* sound = Sound::Instance();
+    if (sound == nullptr) {
+        return;
+    }
+    static const std::pair<const char*, void (Sound::*)()> table[] = {
+        {"Up", &Sound::Up},       {"Down", &Sound::Down},           {"Win", &Sound::Win},
+        {"Claps", &Sound::Claps}, {"TouchCard", &Sound::TouchCard}, {"MissCard", &Sound::MissCard},
+        {"Shift", &Sound::Shift}, {"Foley", &Sound::Foley},         {"Creack", &Sound::Creack},
+    };
+    for (const auto& [key, play] : table) {
+        if (name == key) {
+            (sound->*play)();
+            return;
+        }
+    }
+}
+
+// Four anchor nodes per root, at the places the table layout gives for each orientation and hand.
+void BuildTableAnchors(SolitaireStageViewHelperClass& view, SmartOrientationStage& stage,
+                       GameObject* parent) {
+    std::vector<CardItem*> roots;
+    roots.push_back(view.stockStack);
+    roots.push_back(view.containerStack);
+    roots.insert(roots.end(), view.foundationStacks.begin(), view.foundationStacks.end());
+    roots.insert(roots.end(), view.tableuStacks.begin(), view.tableuStacks.end());
+    std::vector<SmartTransformHand> hands(roots.size());
+    const struct {
+        bool portrait;
+        bool left;
+        RectTransform* SmartTransformHand::*slot;
+        const char* tag;
+    } places[] = {
+        {true, true, &SmartTransformHand::portraitLeft, "PortraitLeft"},
+        {true, false, &SmartTransformHand::portraitRight, "PortraitRight"},
+        {false, true, &SmartTransformHand::landscapeLeft, "LandscapeLeft"},
+        {false, false, &SmartTransformHand::landscapeRight, "LandscapeRight"},
+    };
+    for (const auto& place : places) {
+        ApplyTableAnchors(view, place.portrait, place.left);
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            if (roots[i] == nullptr) {
+                continue;
+            }
+            RectTransform& rootRect = roots[i]->Owner().Transform();
+            GameObject* anchor = GameObject::Create(roots[i]->Owner().Name() + " " + place.tag, parent);
+            RectTransform& rt = anchor->Transform();
+            rt.SetAnchors(rootRect.AnchorMin(), rootRect.AnchorMax());
+            rt.SetPivot(rootRect.Pivot());
+            rt.SetAnchoredPosition(rootRect.AnchoredPosition());
+            rt.SetSizeDelta({0, 0});
+            hands[i].target = &rootRect;
+            hands[i].*(place.slot) = &rt;
+        }
+    }
+    ApplyTableAnchors(view, true, GameSettings::Instance().isHandSet);
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        if (hands[i].target == nullptr) {
+            continue;
+        }
+        (i < 2   ? stage.stackTransforms
+         : i < 6 ? stage.foundationTransforms
+                 : stage.tableuSmartHandTransforms)
+            .push_back(hands[i]);
+    }
+}
+
+void WireStage(StageManager* manager, TableViewParts& parts) {
+    SolitaireStageViewHelperClass* view = parts.view;
+    StageTable& t = manager->table;
+    t.view = parts.stageView;
+    t.cards = view;
+    t.cardList = view;
+    t.resetView = [] {
+        if (auto* v = SolitaireStageViewHelperClass::instance()) {
+            v->ResetView();
+        }
+    };
+    t.removeCards = [] {
+        if (auto* v = SolitaireStageViewHelperClass::instance()) {
+            v->RemoveCards();
+        }
+    };
+    t.setDeckImage = [](bool canRecycle) {
+        if (auto* deck = CardItemsDeck::instance()) {
+            deck->SetDeckImage(canRecycle);
+        }
+    };
+    t.setMovingSpeed = [](MovementKind kind) {
+        if (auto* movement = SmoothMovementManager::instance()) {
+            movement->SetMovingSpeed(kind);
+        }
+    };
+    t.autoMoveCard = [] {
+        auto* v = SolitaireStageViewHelperClass::instance();
+        auto* m = StageManager::instance();
+        if (v != nullptr && m != nullptr) {
+            m->StartRoutine(v->AutoMoveCard());
+        }
+    };
+    t.draggedFromMarkedParent = [](CardItem* dragged) {
+        if (dragged == nullptr || !dragged->hasChildCard()) {
+            return false;
+        }
+        for (GameObject* node = dragged->Owner().Parent(); node != nullptr; node = node->Parent()) {
+            if (node->GetComponent<CardHasChild>() != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    };
+    t.playSound = [](const std::string& name) { PlayNamedSound(name); };
+
+    view->viewEvents = manager;
+    SolitaireStageViewHelperClass::viewEventsLocator = []() -> IViewEvents* {
+        return StageManager::instance();
+    };
+    SolitaireStageViewHelperClass::isVerticalSource = [] { return IsVerticalLayout(); };
+    SolitaireStageViewHelperClass::statusSource = [] {
+        SolitaireStageViewHelperClass::TableStatus status;
+        if (auto* m = StageManager::instance(); m != nullptr && m->scoreKeeper) {
+            status.moves = m->scoreKeeper->moves;
+            status.seconds = m->scoreKeeper->ElapsedSeconds();
+            status.score = m->scoreKeeper->score;
+        }
+        return status;
+    };
+    BackGround::spImageAlphaSource = [] {
+        auto* m = StageManager::instance();
+        return m != nullptr ? m->spImageAlpha : 0.0f;
+    };
+    BackGround::isVerticalSource = [] { return IsVerticalLayout(); };
+    HideBottomPanelAnim::beforeShow = [] {
+        if (auto* v = SolitaireStageViewHelperClass::instance()) {
+            v->UpdateViewSettings();
+        }
+    };
+    SmartOrientationStage::scaleCard = [](bool vertical) {
+        if (auto* v = SolitaireStageViewHelperClass::instance()) {
+            v->ScaleCard(vertical);
+        }
+    };
+    SmartOrientationStage::setDistanceBetweenCard = [](bool reset) {
+        if (auto* v = SolitaireStageViewHelperClass::instance()) {
+            v->SetDistanceBetweenCard(reset);
+        }
+    };
+    WireTableView(*view);
+}
+
+void BuildLoadingCover() {
+    GameObject* cover = GameObject::Create("LoadingCover");
+    auto* canvas = cover->AddComponent<platform::Canvas>();
+    canvas->SetSortingOrder(L::CoverSortingOrder);
+    auto* scaler = cover->AddComponent<platform::CanvasScaler>();
+    scaler->SetReferenceResolution(L::ReferenceResolution);
+    auto* image = cover->AddComponent<Image>();
+    image->SetColor({0.05f, 0.25f, 0.12f, 1});
+    Label(cover, "Text", "Loading...", L::LoadingFontSize);
+    cover->AddComponent<LoadingScene>();
+}
+
+void BuildFpsDisplay() {
+    GameObject* root = GameObject::Create("FPSDisplay");
+    auto* canvas = root->AddComponent<platform::Canvas>();
+    canvas->SetSortingOrder(L::FpsSortingOrder);
+    auto* fps = root->AddComponent<FPSDisplay>();
+    GameObject* labelNode = GameObject::Create("Label", root);
+    fps->label = labelNode->AddComponent<Text>();
+    fps->label->SetRaycastTarget(false);
+    fps->Layout(platform::Screen::Width(), platform::Screen::Height());
+}
+
+void EnsureAssets() {
+    if (!platform::Resources::Has("GameSettings")) {
+        RegisterGameSettings();
+    }
+    if (!platform::Resources::Has("UiSprites")) {
+        RegisterArtAssets(platform::Screen::Width(), platform::Screen::Height());
+    }
+    if (!platform::Resources::HasTemplate("HUD")) {
+        RegisterHudTemplate();
+    }
+}
+
+}  // namespace
+
+StageSceneOptions& StageOptions() {
+    static StageSceneOptions options = [] {
+        StageSceneOptions o;
+#ifndef NDEBUG
+        o.debugGame = true;
+        o.fpsDisplay = true;
+#endif
+        if (const char* env = std::getenv("SOLITAIRE_DIAG")) {
+            bool on = std::string(env) == "1";
+            o.debugGame = on;
+            o.fpsDisplay = on;
+        }
+        return o;
+    }();
+    return options;
+}
+
+void RegisterHudTemplate() {
+    platform::Resources::RegisterTemplate("HUD", [](GameObject* parent) { return BuildHudTree(parent); });
+}
+
+GameObject* BuildHud(GameObject* parent) {
+    return BuildHudTree(parent);
+}
+
+void BuildStageScene() {
+    EnsureAssets();
+    DeviceOrientationHandler::instance();
+
+    GameObject* managerNode = GameObject::Create("StageManager");
+    auto* updater = managerNode->AddComponent<CommandListUpdater>();
+    auto* saved = managerNode->AddComponent<ContinueModeGame>();
+    auto* stats = managerNode->AddComponent<StatsSettings>();
+    auto* manager = managerNode->AddComponent<StageManager>();
+    auto* dispatcher = managerNode->AddComponent<GameFlowDispatcher>();
+    manager->commandUpdater = updater;
+    manager->continueGame = saved;
+    manager->stats = stats;
+    dispatcher->stageManager = manager;
+    if (StageOptions().debugGame) {
+        managerNode->AddComponent<DebugGame>();
+    }
+
+    TableViewParts parts = BuildTableCanvas(nullptr);
+    auto* stageOrientation = parts.canvas->AddComponent<SmartOrientationStage>();
+    GameObject* anchors = GameObject::Create("Anchors", &parts.view->Owner());
+    anchors->SetActive(false);
+    BuildTableAnchors(*parts.view, *stageOrientation, anchors);
+    WireStage(manager, parts);
+    saved->SetTable(parts.view);
+    saved->SetGame(manager);
+
+    platform::Resources::Instantiate("HUD");
+    BuildLoadingCover();
+    if (StageOptions().fpsDisplay) {
+        BuildFpsDisplay();
+    }
+}
+
+void BuildStartupScene() {
+    EnsureAssets();
+    GameObject* node = GameObject::Create("Splash");
+    auto* canvas = node->AddComponent<platform::Canvas>();
+    canvas->SetSortingOrder(L::CoverSortingOrder);
+    auto* scaler = node->AddComponent<platform::CanvasScaler>();
+    scaler->SetReferenceResolution(L::ReferenceResolution);
+    auto* image = node->AddComponent<Image>();
+    image->SetColor({0.05f, 0.25f, 0.12f, 1});
+    node->AddComponent<SplashScreen>();
+}
+
+void RegisterStageScenes(platform::GameSetup& setup) {
+    if (!platform::Resources::Has("GameSettings")) {
+        RegisterGameSettings();
+    }
+    if (!platform::Resources::Has("UiSprites")) {
+        RegisterArtAssets(setup.width > 0 ? setup.width : platform::Screen::Width(),
+                          setup.height > 0 ? setup.height : platform::Screen::Height());
+    }
+    RegisterHudTemplate();
+    platform::SceneManager::RegisterScene("Stage", [] { BuildStageScene(); });
+    platform::SceneManager::RegisterScene("Startup", [] { BuildStartupScene(); });
+    setup.startScene = "Startup";
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Math.h"
+
+// Every layout number of the HUD and the covers, in units of the 1080 x 1920 portrait reference canvas
+// (1920 x 1080 in landscape).
+namespace hud_layout {
+
+inline constexpr platform::Vector2 ReferenceResolution{1080, 1920};
+inline constexpr int HudSortingOrder = 10;
+inline constexpr int CoverSortingOrder = 100;
+inline constexpr int FpsSortingOrder = 200;
+
+// The top panel: two rows of status, 200 units high (the table starts below it).
+inline constexpr float TopPanelHeight = 200;
+inline constexpr float StatusRowY = -70;
+inline constexpr float ModeRowY = -150;
+inline constexpr int StatusFontSize = 40;
+inline constexpr int ModeFontSize = 30;
+inline constexpr float StatusColumnWidth = 340;
+
+// The bottom panel: a row of buttons; closed it slides below the screen edge.
+inline constexpr float BottomPanelHeight = 170;
+inline constexpr float ButtonSize = 130;
+inline constexpr float ButtonPitch = 150;
+inline constexpr int ButtonFontSize = 24;
+
+// The auto-complete button sits above the bottom panel's right end.
+inline constexpr platform::Vector2 AutoCompleteSize{260, 110};
+inline constexpr platform::Vector2 AutoCompletePosition{-170, 260};
+
+// The game menu drops up from the new-game button.
+inline constexpr platform::Vector2 MenuRowSize{440, 96};
+inline constexpr float MenuRowPitch = 104;
+inline constexpr float MenuBottomY = 190;
+inline constexpr float MenuLeftX = 30;
+inline constexpr int MenuFontSize = 34;
+inline constexpr int MenuPortraitYoffset = 540;
+inline constexpr int MenuLandscapeYoffset = 540;
+
+// "No hints" sign in the middle of the table, hidden again after this long.
+inline constexpr platform::Vector2 NoHintsSize{520, 120};
+inline constexpr float NoHintsSeconds = 1.5f;
+
+inline constexpr int LoadingFontSize = 48;
+
+}  // namespace hud_layout

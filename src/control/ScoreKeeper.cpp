@@ -1,0 +1,156 @@
+#include "control/ScoreKeeper.h"
+
+#include <algorithm>
+
+#include "persistence/GameSettings.h"
+#include "persistence/StatsSettings.h"
+#include "screens/HUDController.h"
+
+namespace {
+
+HUDController* Hud() {
+    return HUDController::existing();
+}
+
+}  // namespace
+
+void ScoreKeeper::ResetForNewGame() {
+    GameSettings& s = GameSettings::Instance();
+    moves = 0;
+    elapsed = 0;
+    score = 0;
+    shownSeconds = -1;
+    if (s.isCumulativeVegasSet) {
+        score = s.isOneCardSet ? s.scoreComulativeVegasOne : s.scoreComulativeVegasThree;
+    }
+    if (!s.isStandardSet) {
+        AddScore(0);
+    }
+    penaltyTimer.Reset();
+    autoHintTimer.Reset();
+    autoHintArmed = true;
+    s.isGameStarted = false;
+    isWon = false;
+    allowAutoComplete = true;
+    checkWin = true;
+}
+
+void ScoreKeeper::AddScore(int points) {
+    score += points;
+    if (GameSettings::Instance().isStandardSet && score < MinStandardScore) {
+        score = MinStandardScore;
+    }
+    if (auto* hud = Hud()) {
+        hud->SetScore(score);
+    }
+}
+
+void ScoreKeeper::CountMove() {
+    SetMoves(moves + 1);
+}
+
+void ScoreKeeper::SetMoves(int value) {
+    moves = value;
+    if (auto* hud = Hud()) {
+        hud->SetMove(moves);
+    }
+}
+
+void ScoreKeeper::SetElapsed(int seconds) {
+    elapsed = static_cast<float>(seconds);
+    shownSeconds = seconds;
+    if (auto* hud = Hud()) {
+        hud->SetTime(seconds);
+    }
+}
+
+void ScoreKeeper::OnPlayerAction() {
+    autoHintTimer.Reset();
+    autoHintArmed = true;
+    GameSettings& s = GameSettings::Instance();
+    if (!s.isGameStarted) {
+        s.isGameStarted = true;
+        if (stats != nullptr) {
+            stats->UpdateStats(StatsMode(), StatKind::gamesPlayed, 1);
+        }
+    }
+}
+
+void ScoreKeeper::Tick(float dt) {
+    GameSettings& s = GameSettings::Instance();
+    elapsed += dt;
+    int whole = ElapsedSeconds();
+    if (whole != shownSeconds) {
+        shownSeconds = whole;
+        if (auto* hud = Hud()) {
+            hud->SetTime(whole);
+        }
+    }
+    if (s.isStandardSet && penaltyTimer.Tick(dt)) {
+        AddScore(TimePenalty);
+    }
+    if (autoHintTimer.Tick(dt) && s.isAutoHintSet && autoHintArmed && autoHint && autoHint()) {
+        autoHintArmed = false;
+    }
+}
+
+bool ScoreKeeper::CanRecycle() const {
+    const GameSettings& s = GameSettings::Instance();
+    int limit = s.isCumulativeVegasSet ? CumulativeVegasRecycles : VegasRecycles;
+    return s.countDeckTurn < limit;
+}
+
+int ScoreKeeper::StatsMode() {
+    const GameSettings& s = GameSettings::Instance();
+    int draw = s.isOneCardSet ? 0 : 1;
+    if (s.isStandardSet) {
+        return draw;
+    }
+    if (s.isVegasSet) {
+        return 2 + draw;
+    }
+    if (s.isCumulativeVegasSet) {
+        return 4 + draw;
+    }
+    return 0;
+}
+
+void ScoreKeeper::StoreGameEnd() {
+    GameSettings& s = GameSettings::Instance();
+    s.isGameWon = isWon;
+    if (s.isCumulativeVegasSet) {
+        StoreCumulativeScore(score);
+    }
+}
+
+void ScoreKeeper::StoreCumulativeScore(int value) {
+    GameSettings& s = GameSettings::Instance();
+    if (s.isOneCardSet) {
+        s.scoreComulativeVegasOne = value;
+    } else {
+        s.scoreComulativeVegasThree = value;
+    }
+}
+
+void ScoreKeeper::UpdateStreaks(bool won) {
+    if (stats != nullptr) {
+        stats->UpdateStreaks(StatsMode(), won);
+    }
+}
+
+void ScoreKeeper::RecordWin(int winScore, int seconds, int winMoves) {
+    if (stats != nullptr) {
+        stats->RecordWin(StatsMode(), winScore, seconds, winMoves);
+    }
+}
+
+void ScoreKeeper::CountLeftGameAsLost() {
+    if (GameSettings::Instance().isGameStarted && !isWon) {
+        UpdateStreaks(false);
+    }
+}
+
+int ScoreKeeper::TimeBonus(float seconds) {
+    float t = std::max(seconds, 1.0f);
+    return static_cast<int>((1.0f / t) * 10000.0f);
+}

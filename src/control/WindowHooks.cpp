@@ -1,0 +1,6 @@
+#include "control/WindowHooks.h"
+
+WindowHooks& GameWindows() {
+    static WindowHooks hooks;
+    return hooks;
+}

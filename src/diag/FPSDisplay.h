@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace platform {
+class Text;
+}
+
+// The smoothed frame time and rate in a corner of the screen.
+class FPSDisplay : public platform::Component {
+public:
+    float frameTime = 0;
+    platform::Text* label = nullptr;
+
+    void Update() override;
+    // "16.7 ms (60 fps)"
+    static std::string Format(float frameSeconds);
+    // Places the label: x = W / 2, y = 0, width W, height and font H * 2 / 100, top left, dark blue.
+    void Layout(int screenWidth, int screenHeight);
+
+private:
+    std::string shown;
+};

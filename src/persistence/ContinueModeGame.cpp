@@ -1,0 +1,294 @@
+#include "persistence/ContinueModeGame.h"
+
+#include <exception>
+#include <set>
+
+#include "persistence/GameSettings.h"
+#include "persistence/PrefsStore.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "screens/HUDController.h"
+
+ContinueModeGame* ContinueModeGame::instance = nullptr;
+
+namespace {
+
+constexpr const char* WrapperMember = "private_ad";
+
+bool KnownPileId(int id) {
+    return id == -100 || id == -300 || (id <= -101 && id >= -111);
+}
+
+}  // namespace
+
+ContinueModeGame::ContinueModeGame() {
+    instance = this;
+}
+
+ContinueModeGame::~ContinueModeGame() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void ContinueModeGame::Awake() {
+    instance = this;
+}
+
+void ContinueModeGame::OnDestroy() {
+    resumeGame = nullptr;
+    resumeTable = nullptr;
+}
+
+void ContinueModeGame::Start() {
+    StartRoutine(StartRoutineBody());
+}
+
+platform::Routine ContinueModeGame::StartRoutineBody() {
+    co_await platform::EndOfFrame();
+    if (!ReadStored()) {
+        StartRoutine(OpenGateLater());
+    }
+}
+
+platform::Routine ContinueModeGame::OpenGateLater() {
+    co_await platform::WaitSeconds(2.0f);
+    loadSuccess = true;
+    dataUserClickCard.dataCardResumes.clear();
+}
+
+std::string ContinueModeGame::WrapGroups(const std::vector<DataCardResumeGroup>& groups) {
+    platform::Json wrapper = platform::Json::object();
+    wrapper[WrapperMember] = groups;
+    return wrapper.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
+}
+
+std::optional<std::vector<DataCardResumeGroup>> ContinueModeGame::UnwrapGroups(const std::string& text) {
+    try {
+        platform::Json j = platform::Json::parse(text);
+        if (!j.is_object() || !j.contains(WrapperMember)) {
+            return std::nullopt;
+        }
+        std::vector<DataCardResumeGroup> groups;
+        platform::json_detail::ReadValue(j[WrapperMember], groups);
+        return groups;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool ContinueModeGame::ReadStored() {
+    dataInMatch.clear();
+    isDataInMatch = false;
+    std::string steps = platform::PlayerPrefs::GetString(KeySteps);
+    std::string piles = platform::PlayerPrefs::GetString(KeyPiles);
+    std::string status = platform::PlayerPrefs::GetString(KeyStatus);
+
+    std::string fault;
+    DataCardResumeGroup stepGroup;
+    if (!steps.empty()) {
+        if (auto parsed = platform::FromJson<DataCardResumeGroup>(steps)) {
+            stepGroup = std::move(*parsed);
+        } else {
+            fault = "the steps do not parse";
+        }
+    }
+    if (piles.empty()) {
+        if (fault.empty()) {
+            dataUserClickCard = std::move(stepGroup);
+            return false;
+        }
+    }
+    std::vector<DataCardResumeGroup> groups;
+    StatusInMatch parsedStatus;
+    if (fault.empty()) {
+        if (auto parsed = UnwrapGroups(piles)) {
+            groups = std::move(*parsed);
+        } else {
+            fault = "the piles do not parse";
+        }
+    }
+    if (fault.empty() && !status.empty()) {
+        if (auto parsed = platform::FromJson<StatusInMatch>(status)) {
+            parsedStatus = *parsed;
+        } else {
+            fault = "the status does not parse";
+        }
+    }
+    if (fault.empty()) {
+        std::set<int> seen;
+        for (const DataCardResumeGroup& group : groups) {
+            if (!KnownPileId(group.id)) {
+                fault = "a pile has the unknown id " + std::to_string(group.id);
+                break;
+            }
+            if (static_cast<int>(group.dataCardResumes.size()) > MaxPileCards) {
+                fault = "pile " + std::to_string(group.id) + " holds " +
+                        std::to_string(group.dataCardResumes.size()) + " cards";
+                break;
+            }
+            for (const DataCardResume& card : group.dataCardResumes) {
+                if (!seen.insert(card.id).second) {
+                    fault = "card " + std::to_string(card.id) + " lies in two places";
+                    break;
+                }
+            }
+            if (!fault.empty()) {
+                break;
+            }
+        }
+        if (fault.empty() && seen.size() != 52) {
+            fault = "the piles hold " + std::to_string(seen.size()) + " cards";
+        }
+    }
+    if (!fault.empty()) {
+        platform::Log::Error("Saved game dropped: " + fault + "; a new deal is played");
+        ClearAllDataCard(true);
+        return false;
+    }
+    dataUserClickCard = std::move(stepGroup);
+    dataInMatch = std::move(groups);
+    statusInMatch = parsedStatus;
+    isDataInMatch = true;
+    return true;
+}
+
+bool ContinueModeGame::DropIfInvalid(const std::function<bool(int)>& validId) {
+    if (!isDataInMatch) {
+        return false;
+    }
+    int unknown = 0;
+    bool bad = false;
+    for (const DataCardResumeGroup& group : dataInMatch) {
+        for (const DataCardResume& card : group.dataCardResumes) {
+            if (!validId(card.id)) {
+                unknown = card.id;
+                bad = true;
+            }
+        }
+    }
+    for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
+        if (!step.IsDraw() && !step.IsRecycle() && !validId(step.id)) {
+            unknown = step.id;
+            bad = true;
+        }
+    }
+    if (!bad) {
+        return false;
+    }
+    platform::Log::Error("Saved game dropped: card " + std::to_string(unknown) +
+                         " is not in the deal; a new deal is played");
+    ClearAllDataCard(true);
+    return true;
+}
+
+void ContinueModeGame::AddDataStep(int cardId, int targetId, int parentId, bool isOpen) {
+    dataUserClickCard.dataCardResumes.push_back(DataCardResume{cardId, targetId, parentId, isOpen});
+}
+
+void ContinueModeGame::UndoCardInMatch() {
+    if (!dataUserClickCard.dataCardResumes.empty()) {
+        dataUserClickCard.dataCardResumes.pop_back();
+    }
+}
+
+void ContinueModeGame::AddDataGroup(DataCardResumeGroup group) {
+    dataInMatch.push_back(std::move(group));
+}
+
+void ContinueModeGame::ClearDataGroup() {
+    dataInMatch.clear();
+}
+
+void ContinueModeGame::SaveDataCardInMatch(bool clear, int /*fromCardId*/, int /*toCardId*/) {
+    if (restoring) {
+        return;
+    }
+    if (!clear && resumeTable != nullptr) {
+        resumeTable->SaveAllCardInMatch();
+    }
+    platform::PlayerPrefs::SetString(KeySteps, platform::ToJson(dataUserClickCard));
+    platform::PlayerPrefs::SetString(KeyPiles, clear ? std::string() : WrapGroups(dataInMatch));
+}
+
+void ContinueModeGame::SaveTimeAndMove(int moves, int seconds, int score) {
+    statusInMatch = StatusInMatch{score, seconds, moves};
+    platform::PlayerPrefs::SetString(KeyStatus, platform::ToJson(statusInMatch));
+}
+
+void ContinueModeGame::ClearAllDataCard(bool alsoDeal) {
+    if (alsoDeal) {
+        GameSettings::Instance().calendarData = {"", ""};
+        PrefsStore::Save();
+    }
+    dataUserClickCard.dataCardResumes.clear();
+    dataInMatch.clear();
+    bool wasRestoring = restoring;
+    restoring = false;
+    SaveTimeAndMove(0, 0, 0);
+    SaveDataCardInMatch(true);
+    restoring = wasRestoring;
+    loadSuccess = true;
+    isDataInMatch = false;
+}
+
+void ContinueModeGame::LoadContinueMatch() {
+    if (auto* hud = HUDController::existing()) {
+        hud->VisibleButtonComplete(false);
+    }
+    restoring = true;
+    StartRoutine(RestoreRoutine());
+}
+
+platform::Routine ContinueModeGame::RestoreRoutine() {
+    co_await platform::WaitSeconds(0.1f);
+    std::string fault;
+    if (resumeGame != nullptr) {
+        try {
+            resumeGame->BeginReplay();
+            for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
+                int kind = step.IsDraw() ? 1 : step.IsRecycle() ? 2 : 0;
+                if (kind == 1 && (step.parentID < 1 || step.parentID > 3)) {
+                    throw std::runtime_error("a draw of " + std::to_string(step.parentID) + " cards");
+                }
+                resumeGame->CreateCommand(step.id, step.bestPlaceId, step.parentID, kind, step.isOpen);
+            }
+            resumeGame->EndReplay();
+        } catch (const std::exception& e) {
+            fault = std::string("a step cannot be replayed (") + e.what() + ")";
+        }
+    }
+    if (fault.empty() && resumeTable != nullptr) {
+        resumeTable->ResetDeckForResume();
+        for (const DataCardResumeGroup& group : dataInMatch) {
+            int below = resumeTable->PileRootId(group.id);
+            for (const DataCardResume& card : group.dataCardResumes) {
+                if (!resumeTable->PlaceCardForResume(card.id, below, card.isOpen)) {
+                    fault = "card " + std::to_string(card.id) + " cannot be laid on " + std::to_string(below);
+                    break;
+                }
+                below = card.id;
+            }
+            if (!fault.empty()) {
+                break;
+            }
+        }
+    }
+    if (!fault.empty()) {
+        platform::Log::Error("Saved game dropped: " + fault + "; the deal is played from its start");
+        restoring = false;
+        if (resumeGame != nullptr) {
+            resumeGame->AbortResume();
+        }
+        ClearAllDataCard(false);
+        co_return;
+    }
+    co_await platform::WaitSeconds(1.0f);
+    restoring = false;
+    loadSuccess = true;
+    if (resumeGame != nullptr) {
+        resumeGame->AddStatusGame(statusInMatch.score, statusInMatch.timer, statusInMatch.move);
+        resumeGame->SyncLogicWithTable();
+    }
+}

@@ -1,0 +1,61 @@
+#include "screens/HUDBottomPanel.h"
+
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+
+void HideBottomPanelAnim::ShowPanel(bool show) {
+    if (show && beforeShow) {
+        beforeShow();
+    }
+    isShown = show;
+    if (Owner().ActiveInHierarchy()) {
+        isMoving = true;
+    }
+}
+
+void HideBottomPanelAnim::ShowSolutionControlls(bool on) {
+    if (mainButtonsContainer != nullptr) {
+        mainButtonsContainer->SetActive(!on);
+    }
+    if (solutionButtonsContainer != nullptr) {
+        solutionButtonsContainer->SetActive(on);
+    }
+}
+
+void HideBottomPanelAnim::OnEnable() {
+    isMoving = false;
+    StartRoutine(SnapLater());
+}
+
+platform::Routine HideBottomPanelAnim::SnapLater() {
+    co_await platform::WaitSeconds(0.02f);
+    Snap();
+}
+
+void HideBottomPanelAnim::Snap() {
+    platform::RectTransform* anchor = isShown ? openedAnchor : closedAnchor;
+    if (targetPanel != nullptr && anchor != nullptr) {
+        targetPanel->SetPosition(anchor->Position());
+    }
+}
+
+void HideBottomPanelAnim::Update() {
+    if (!isMoving || targetPanel == nullptr || openedAnchor == nullptr || closedAnchor == nullptr) {
+        return;
+    }
+    platform::Vector3 position = targetPanel->Position();
+    float direction = isShown ? 1.0f : -1.0f;
+    position.y +=
+        platform::Time::DeltaTime() * direction * 2.0f * static_cast<float>(platform::Screen::Height());
+    position.z = 0;
+    targetPanel->SetPosition(position);
+    if (position.y < closedAnchor->Position().y) {
+        targetPanel->SetPosition(closedAnchor->Position());
+        isMoving = false;
+    } else if (position.y > openedAnchor->Position().y) {
+        targetPanel->SetPosition(openedAnchor->Position());
+        isMoving = false;
+    }
+}

@@ -1,0 +1,419 @@
+#include "screens/HUDController.h"
+
+#include <cstdio>
+
+#include "control/CommandListUpdater.h"
+#include "control/IGameControls.h"
+#include "control/IViewEvents.h"
+#include "control/StageManager.h"
+#include "control/WindowHooks.h"
+#include "orientation/DeviceOrientationHandler.h"
+#include "persistence/ContinueModeGame.h"
+#include "persistence/GameSettings.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "screens/HUDBottomPanel.h"
+#include "screens/HUDStatusBar.h"
+#include "screens/PopUpButton.h"
+
+HUDController* HUDController::_instance = nullptr;
+
+HUDController* HUDController::instance() {
+    if (_instance == nullptr) {
+        if (auto* node = platform::GameObject::FindGlobal("HUD")) {
+            _instance = node->GetComponentInChildren<HUDController>(true);
+        }
+    }
+    if (_instance == nullptr && platform::Resources::HasTemplate("HUD")) {
+        platform::GameObject* root = platform::Resources::Instantiate("HUD");
+        _instance = root->GetComponentInChildren<HUDController>(true);
+    }
+    return _instance;
+}
+
+HUDController* HUDController::existing() {
+    return _instance;
+}
+
+HUDController::~HUDController() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void HUDController::Awake() {
+    _instance = this;
+}
+
+void HUDController::OnDestroy() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void HUDController::Start() {
+    StageManager* manager = StageManager::instance();
+    gameControls = manager;
+    viewEvents = manager;
+    Owner().SetAsFirstSibling();
+}
+
+std::string HUDController::FormatClock(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+void HUDController::SetScore(int score) {
+    for (StatusBar* bar : statusBars) {
+        bar->SetScore(score);
+    }
+}
+
+void HUDController::SetMove(int moves) {
+    for (StatusBar* bar : statusBars) {
+        bar->SetMove(moves);
+    }
+}
+
+void HUDController::SetTime(int seconds) {
+    for (StatusBar* bar : statusBars) {
+        bar->SetTime(seconds);
+    }
+}
+
+void HUDController::ResetStatusBars() {
+    SetMove(0);
+    SetTime(0);
+    SetScore(0);
+}
+
+void HUDController::SetBarsVisibility(bool moves, bool time, bool score) {
+    for (StatusBar* bar : statusBars) {
+        bar->SetVisibility(moves, time, score);
+    }
+}
+
+void HUDController::VisibleLayout(bool visible) {
+    winGame = !visible;
+    platform::GameObject* layout = IsVerticalLayout() ? portraitLayout : landSpaceLayout;
+    if (layout != nullptr) {
+        layout->SetActive(visible);
+    }
+}
+
+void HUDController::VisibleButtonComplete(bool visible) {
+    bool show = visible && GameSettings::Instance().isAutoCompleteSet;
+    for (platform::GameObject* button : buttonAutoComplete) {
+        button->SetActive(show);
+    }
+}
+
+void HUDController::VisibleButtonsAction(bool enabled) {
+    for (platform::Button* button : buttonsAction) {
+        button->SetInteractable(enabled);
+    }
+}
+
+void HUDController::SetSolutionLayout(bool on) {
+    if (topPanelPortrait != nullptr) {
+        topPanelPortrait->SetActive(!on);
+    }
+    for (HideBottomPanelAnim* panel : {bottomPanel, bottomPanelLandscape}) {
+        if (panel != nullptr) {
+            panel->ShowSolutionControlls(on);
+        }
+    }
+}
+
+void HUDController::ToggleBottomPanel() {
+    CloseMenu();
+    isBottomPanelShown = !isBottomPanelShown;
+    for (HideBottomPanelAnim* panel : {bottomPanel, bottomPanelLandscape}) {
+        if (panel != nullptr) {
+            panel->ShowPanel(isBottomPanelShown);
+        }
+    }
+}
+
+void HUDController::UpdateGameMode() {
+    const GameSettings& s = GameSettings::Instance();
+    const char* mode = s.isCalendarGame ? "DAILY" : s.randomDeal ? "RANDOM" : "WINNING";
+    for (platform::Text* label : playModes) {
+        label->SetText(mode);
+    }
+}
+
+void HUDController::setTrigger(bool full, std::function<void()> callback) {
+    triggerAction = std::move(callback);
+    if (full && triggerFull != nullptr) {
+        triggerFull->SetActive(true);
+    }
+    if (!full && triggerLess != nullptr) {
+        triggerLess->SetActive(true);
+    }
+}
+
+void HUDController::HideTriggers() {
+    triggerAction = nullptr;
+    if (triggerFull != nullptr) {
+        triggerFull->SetActive(false);
+    }
+    if (triggerLess != nullptr) {
+        triggerLess->SetActive(false);
+    }
+}
+
+void HUDController::triggerClick() {
+    auto action = triggerAction;
+    if (action) {
+        action();
+    }
+}
+
+void HUDController::CloseMenu() {
+    isMenuOpen = false;
+    if (popUpWindow != nullptr) {
+        popUpWindow->hide();
+    }
+}
+
+void HUDController::Notify() {
+    if (viewEvents != nullptr) {
+        viewEvents->OnUserAction();
+    }
+}
+
+void HUDController::ShowRewardedWithoutReward() {
+    if (auto& ad = GameWindows().showRewardedWithoutReward) {
+        ad();
+    }
+}
+
+void HUDController::ShowNewGameAd() {
+    newGameAdCounter += 1;
+    if (newGameAdCounter < 4) {
+        if (auto& ad = GameWindows().showInterstitial) {
+            ad();
+        }
+    } else {
+        ShowRewardedWithoutReward();
+        newGameAdCounter = 0;
+    }
+}
+
+void HUDController::OnNewPressed() {
+    if (isMenuOpen) {
+        if (popUpWindow != nullptr) {
+            popUpWindow->hide();
+        }
+    } else {
+        Notify();
+        if (popUpWindow != nullptr) {
+            popUpWindow->show(std::vector<ActionItem>{
+                ActionItem("Daily Challenge", [this] { OnDailyChallengeChosen(); }),
+                ActionItem("Random Shuffle", [this] { OnRandomShuffleChosen(); }),
+                ActionItem("Winning Deal", [this] { OnWinningDealChosen(); }),
+                ActionItem("Restart This Game", [this] { OnRestartChosen(); }),
+                ActionItem("Stats", [this] { OnStatsChosen(); }),
+            });
+        }
+    }
+    isMenuOpen = !isMenuOpen;
+}
+
+void HUDController::OnUndoPressed() {
+    CloseMenu();
+    undoAdCounter += 1;
+    if (undoAdCounter > 5) {
+        undoAdCounter = 0;
+        ShowRewardedWithoutReward();
+    }
+    Notify();
+    if (gameControls != nullptr) {
+        gameControls->UndoMove();
+    }
+    if (auto* manager = StageManager::instance()) {
+        manager->VisibleButtonComplete();
+    }
+}
+
+void HUDController::OnHintsPressed() {
+    CloseMenu();
+    hintAdCounter += 1;
+    if (hintAdCounter > 5) {
+        hintAdCounter = 0;
+        ShowRewardedWithoutReward();
+    }
+    Notify();
+    StageManager* manager = StageManager::instance();
+    if (manager != nullptr && manager->HasHint()) {
+        if (gameControls != nullptr) {
+            gameControls->ShowHint();
+        }
+    } else {
+        for (platform::GameObject* sign : noHintsDetected) {
+            sign->SetActive(true);
+        }
+    }
+}
+
+void HUDController::OnPressAutoComplete() {
+    for (platform::GameObject* button : buttonAutoComplete) {
+        button->SetActive(false);
+    }
+    if (auto* manager = StageManager::instance()) {
+        manager->OnAuto();
+    }
+}
+
+void HUDController::OnSolutionPressed() {
+    CloseMenu();
+    solutionAdCounter += 1;
+    if (solutionAdCounter > 2) {
+        solutionAdCounter = 0;
+        ShowRewardedWithoutReward();
+    }
+    Notify();
+    GameSettings::Instance().isSolutionMode = true;
+    CloseMenu();
+    if (gameControls != nullptr) {
+        gameControls->StartSolution();
+    }
+}
+
+namespace {
+
+void ContinuePlayback(MovementKind speed) {
+    if (CommandListUpdater::instanse != nullptr) {
+        CommandListUpdater::instanse->Continue();
+    }
+    if (auto* manager = StageManager::instance()) {
+        manager->SetSpeed(speed);
+    }
+}
+
+}  // namespace
+
+void HUDController::OnPlaySolutionPressed() {
+    ContinuePlayback(MovementKind::Solution1x);
+}
+
+void HUDController::OnX2SolutionPressed() {
+    ContinuePlayback(MovementKind::Solution2x);
+}
+
+void HUDController::OnX3SolutionPressed() {
+    ContinuePlayback(MovementKind::Solution3x);
+}
+
+void HUDController::OnPauseSolutionPressed() {
+    if (CommandListUpdater::instanse != nullptr) {
+        CommandListUpdater::instanse->Pause();
+    }
+}
+
+void HUDController::OnExitSolutionPressed() {
+    if (gameControls != nullptr) {
+        gameControls->ExitSolution();
+    }
+}
+
+void HUDController::OnStatsPressed() {
+    isMenuOpen = false;
+    if (auto& show = GameWindows().showStats) {
+        show();
+    }
+    if (popUpWindow != nullptr) {
+        popUpWindow->hide();
+    }
+}
+
+void HUDController::OnOptionsPressed() {
+    CloseMenu();
+    Notify();
+    if (gameControls != nullptr) {
+        gameControls->OpenOptions();
+    }
+}
+
+void HUDController::OnManualPressed() {
+    Notify();
+    if (gameControls != nullptr) {
+        gameControls->OpenManual();
+    }
+}
+
+void HUDController::OnBackToMenuPressed() {
+    Notify();
+    if (gameControls != nullptr) {
+        gameControls->GoBackToMenu();
+    }
+}
+
+void HUDController::OnDailyChallengeChosen() {
+    isMenuOpen = false;
+    if (gameControls != nullptr) {
+        gameControls->OpenDailyChallenge();
+    }
+    if (popUpWindow != nullptr) {
+        popUpWindow->hide();
+    }
+}
+
+void HUDController::OnRandomShuffleChosen() {
+    ShowNewGameAd();
+    isMenuOpen = false;
+    if (gameControls != nullptr) {
+        gameControls->StartNewDeal();
+    }
+    if (ContinueModeGame::instance != nullptr) {
+        ContinueModeGame::instance->ClearAllDataCard(true);
+    }
+    GameSettings& s = GameSettings::Instance();
+    s.randomDeal = true;
+    s.isCalendarGame = false;
+    if (popUpWindow != nullptr) {
+        popUpWindow->hide();
+    }
+}
+
+void HUDController::OnWinningDealChosen() {
+    ShowNewGameAd();
+    isMenuOpen = false;
+    if (ContinueModeGame::instance != nullptr) {
+        ContinueModeGame::instance->ClearAllDataCard(true);
+    }
+    GameSettings& s = GameSettings::Instance();
+    s.randomDeal = false;
+    s.isCalendarGame = false;
+    if (gameControls != nullptr) {
+        gameControls->StartNewDeal();
+    }
+    if (popUpWindow != nullptr) {
+        popUpWindow->hide();
+    }
+}
+
+void HUDController::OnRestartChosen() {
+    ShowNewGameAd();
+    isMenuOpen = false;
+    if (gameControls != nullptr) {
+        gameControls->RestartGame();
+    }
+    if (popUpWindow != nullptr) {
+        popUpWindow->hide();
+    }
+}
+
+void HUDController::OnStatsChosen() {
+    isMenuOpen = false;
+    if (auto& show = GameWindows().showStats) {
+        show();
+    }
+    if (popUpWindow != nullptr) {
+        popUpWindow->hide();
+    }
+}
