@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/InputField.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -366,8 +367,21 @@ void Engine::HandleEvent(const SDL_Event& event) {
             if (key != KeyCode::None && !(event.type == SDL_KEYDOWN && event.key.repeat)) {
                 Input::KeyEvent(key, event.type == SDL_KEYDOWN);
             }
+            if (InputField* field = InputField::Focused(); field && event.type == SDL_KEYDOWN) {
+                if (key == KeyCode::Backspace) {
+                    field->Backspace();
+                } else if (key == KeyCode::Return || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+                    field->DeactivateInputField();
+                }
+            }
             break;
         }
+        case SDL_TEXTINPUT:
+            inputThisFrame_ = true;
+            if (InputField* field = InputField::Focused()) {
+                field->TypeText(event.text.text);
+            }
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
                 pointerDown(toWorld(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));

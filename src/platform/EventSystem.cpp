@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
 #include "platform/Input.h"
+#include "platform/InputField.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 
@@ -118,6 +119,11 @@ void EventSystem::PointerDown(Vector2 position) {
     GameObject* target = RaycastTop(position);
     data_.pointerEnter = target;
     data_.pressTarget = target;
+    // A press outside the field being edited ends its editing.
+    if (InputField* field = InputField::Focused();
+        field && (!target || !target->IsChildOf(&field->Owner()))) {
+        field->DeactivateInputField();
+    }
     GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
         target, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
     if (!pressed) {

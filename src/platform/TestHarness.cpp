@@ -9,7 +9,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -142,6 +144,23 @@ void TestHarness::PressKey(int sdlScancode) {
     event.type = SDL_KEYUP;
     event.key.state = SDL_RELEASED;
     SDL_PushEvent(&event);
+    Step();
+}
+
+void TestHarness::TypeText(const std::string& utf8) {
+    // SDL carries at most 31 bytes per event; split between characters.
+    size_t start = 0;
+    while (start < utf8.size()) {
+        size_t end = std::min(utf8.size(), start + 31);
+        while (end > start && end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::memcpy(event.text.text, utf8.data() + start, end - start);
+        SDL_PushEvent(&event);
+        start = end;
+    }
     Step();
 }
 

@@ -59,6 +59,8 @@ public:
     void DragObject(const std::string& objectName, Vector2 to, int steps = 8);
     void PressKey(int sdlScancode);  // down in one frame, up in the next
     void PressBack();
+    // Types text as the system's text entry delivers it, in one frame.
+    void TypeText(const std::string& utf8);
 
     // The centre of a node's rectangle in world space.
     static Vector2 CenterOf(const GameObject& node);

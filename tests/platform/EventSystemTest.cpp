@@ -2,8 +2,12 @@
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/RectTransform.h"
 #include "platform/TestHarness.h"
+#include "platform/Text.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -205,4 +209,43 @@ TEST_F(Events, AnObjectDestroyedWhilePressedGetsNothingMore) {
     h.Step();
     h.Release({200, 200});
     EXPECT_EQ(log, (std::vector<std::string>{"Card.down"}));
+}
+
+TEST_F(Events, AnInputFieldEditsAfterAClickAndEndsOnReturnOrAPressElsewhere) {
+    GameObject* node = Box("Name", 200, 200);
+    GameObject* label = GameObject::Create("Label", node);
+    auto* text = label->AddComponent<Text>();
+    GameObject* hint = GameObject::Create("Hint", node);
+    auto* placeholder = hint->AddComponent<Text>();
+    placeholder->SetText("Your name");
+    auto* field = node->AddComponent<InputField>();
+    field->SetTextComponent(text);
+    field->SetPlaceholder(placeholder);
+    field->characterLimit = 6;
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
+    h.TypeText("ignored");  // not editing yet
+    EXPECT_EQ(field->GetText(), "");
+    EXPECT_TRUE(placeholder->Enabled());
+
+    h.Click({200, 200});
+    EXPECT_TRUE(field->IsFocused());
+    h.TypeText("Zoë");
+    h.TypeText("-123456");
+    EXPECT_EQ(field->GetText(), "Zoë-12");  // six characters, not bytes
+    for (int i = 0; i < 4; ++i) {  // the last one takes the two bytes of the ë
+        h.PressKey(SDL_SCANCODE_BACKSPACE);
+    }
+    EXPECT_EQ(field->GetText(), "Zo");
+    EXPECT_EQ(text->GetText(), "Zo|");
+    h.PressKey(SDL_SCANCODE_RETURN);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(text->GetText(), "Zo");
+
+    h.Click({200, 200});
+    h.TypeText("e");
+    h.Click({20, 20});  // a press elsewhere
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"Zo", "Zoe"}));
+    EXPECT_FALSE(placeholder->Enabled());
 }
