@@ -24,6 +24,24 @@ bool IsPileZone(int id) {
     return id <= -101 && id >= -111;
 }
 
+// Playback steps a record becomes: draw one plays two- and three-card turns as single turns.
+size_t CommandsOf(const MoveRecord& r, bool drawOne) {
+    switch (r.Kind) {
+        case MoveKind::Move:
+        case MoveKind::TurnCard:
+        case MoveKind::ShiftDeckOnece:
+        case MoveKind::ReverseDeck:
+            return 1;
+        case MoveKind::ShiftDeckTwice:
+            return drawOne ? 2 : 1;
+        case MoveKind::ShiftDeckThird:
+            return drawOne ? 3 : 1;
+        case MoveKind::Nothing:
+            return 0;
+    }
+    return 0;
+}
+
 // Why the record cannot be played on the table as it stands; empty when it can.
 std::string Impossible(const MoveRecord& r, GameLogic& game, TableMirror& table, bool drawOne) {
     switch (r.Kind) {
@@ -125,9 +143,17 @@ std::string VerifyDeal(const std::string& deckLine, const std::string& solutionL
         ZoneIdTable zones = game.GetZoneIdTable();
         table.InitBoard(zones.NoneId, zones.DeckId, zones.FoundationIds, zones.TableauIds,
                         game.GetInitialCards(), MakeTableauPattern());
-        // The whole list must build on the dealt table, as playback builds it.
-        factory.CreateSolutionCommands(solution, drawOne);
-
+        // Playback builds the whole list on the dealt table, then runs it step by step.
+        std::vector<GameCommandPtr> commands = factory.CreateSolutionCommands(solution, drawOne);
+        size_t expected = 0;
+        for (const MoveRecord& r : solution) {
+            expected += CommandsOf(r, drawOne);
+        }
+        if (commands.size() != expected) {
+            return "the solution gives " + std::to_string(commands.size()) + " playback steps, not " +
+                   std::to_string(expected);
+        }
+        size_t next = 0;
         for (size_t i = 0; i < solution.size(); ++i) {
             const MoveRecord& r = solution[i];
             std::string why = Impossible(r, game, table, drawOne);
@@ -137,8 +163,8 @@ std::string VerifyDeal(const std::string& deckLine, const std::string& solutionL
             if (r.Kind == MoveKind::ReverseDeck) {
                 ++redeals;
             }
-            for (const GameCommandPtr& command : factory.CreateSolutionCommands({r}, drawOne)) {
-                command->Execute();
+            for (size_t n = CommandsOf(r, drawOne); n > 0; --n) {
+                commands[next++]->Execute();
             }
         }
         if (!game.IsWon()) {
