@@ -88,6 +88,7 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
     r->width_ = width;
     r->height_ = height;
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    r->HookSprites();
     return r;
 }
 
@@ -108,10 +109,24 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     r->RefreshSize();
+    r->HookSprites();
     return r;
 }
 
+void Renderer::ReleaseSprite(uint64_t id) {
+    auto it = textures_.find(id);
+    if (it != textures_.end()) {
+        SDL_DestroyTexture(it->second);
+        textures_.erase(it);
+    }
+}
+
+void Renderer::HookSprites() {
+    Sprite::SetReleaseHook([this](uint64_t id) { ReleaseSprite(id); });
+}
+
 Renderer::~Renderer() {
+    Sprite::SetReleaseHook(nullptr);
     for (auto& [id, texture] : textures_) {
         SDL_DestroyTexture(texture);
     }

@@ -92,12 +92,15 @@ public:
     void Enqueue(SDL_Texture* texture, const DrawVertex* vertices, int count);
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
     int CachedTextureCount() const { return static_cast<int>(textures_.size()); }
+    // Frees the texture of a sprite that went away (sprites tell the renderer themselves).
+    void ReleaseSprite(uint64_t id);
 
     Color clearColor{0, 0, 0, 1};
 
 private:
     Renderer() = default;
     void DrawNode(GameObject& node, float alpha);
+    void HookSprites();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;

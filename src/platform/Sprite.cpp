@@ -5,6 +5,20 @@
 namespace platform {
 namespace {
 std::atomic<uint64_t> g_nextSpriteId{1};
+std::function<void(uint64_t)>& ReleaseHook() {
+    static std::function<void(uint64_t)> hook;
+    return hook;
+}
+}  // namespace
+
+Sprite::~Sprite() {
+    if (auto& hook = ReleaseHook()) {
+        hook(id_);
+    }
+}
+
+void Sprite::SetReleaseHook(std::function<void(uint64_t id)> hook) {
+    ReleaseHook() = std::move(hook);
 }
 
 Sprite::Sprite(std::string name, PixelBuffer pixels)
@@ -16,7 +30,11 @@ Sprite::Sprite(std::string name, PixelBuffer pixels)
       painted_(true) {}
 
 Sprite::Sprite(std::string name, int width, int height, Painter painter)
-    : name_(std::move(name)), width_(width), height_(height), id_(g_nextSpriteId++), painter_(std::move(painter)) {}
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      id_(g_nextSpriteId++),
+      painter_(std::move(painter)) {}
 
 const PixelBuffer& Sprite::Pixels() const {
     if (!painted_) {

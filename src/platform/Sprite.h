@@ -29,6 +29,12 @@ public:
 
     Sprite(std::string name, PixelBuffer pixels);
     Sprite(std::string name, int width, int height, Painter painter);
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    // Told the id of every sprite that goes away (the renderer frees its texture); one at a time.
+    static void SetReleaseHook(std::function<void(uint64_t id)> hook);
 
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }

@@ -197,3 +197,15 @@ TEST_F(Render, ParticlesLiveTheirLifetimeAndKeepTheLoopAwake) {
     h.Step(2);
     EXPECT_TRUE(h.GetEngine().LastFrameWasStill());
 }
+
+TEST_F(Render, ASpriteThatGoesAwayFreesItsTexture) {
+    Image* box = Box(0, 0, 20, 20);
+    box->SetSprite(Solid(0xFFFF0000));
+    h.Step();
+    Renderer& renderer = *h.GetEngine().GetRenderer();
+    int cached = renderer.CachedTextureCount();
+    box->SetSprite(Solid(0xFF00FF00));  // the red one has no owner left
+    h.Step();
+    EXPECT_EQ(renderer.CachedTextureCount(), cached);
+    ExpectColor(h.PixelAt({100, 200}), 0xFF00FF00);
+}
