@@ -5,6 +5,8 @@
 #include <string>
 
 #include "logic/DealLibrary.h"
+#include "logic/DealParser.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -71,6 +73,29 @@ TEST(DealLibrary, AFileWithoutACompleteDealCannotPick) {
         DealLibrary library(text, true);
         EXPECT_EQ(library.Count(), 0);
         EXPECT_THROW(library.PickDeal(), std::runtime_error) << "\"" << text << "\"";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DealLibrary, ShippedFilesAreFoundPickedAndParsed) {
+    struct Case {
+        const char* asset;
+        bool drawOne;
+    };
+    for (const Case& c : {Case{"deals/draw1.txt", true}, Case{"deals/draw3.txt", false}}) {
+        std::string text = platform::Resources::LoadText(c.asset);
+        int pick = 0;
+        DealLibrary library(text, c.drawOne, [&pick](int) { return pick; });
+        ASSERT_EQ(library.Count(), 2000) << c.asset;
+        for (int index : {0, 1999}) {
+            pick = index;
+            auto deal = library.PickDeal();
+            EXPECT_EQ(DealParser::ParseDeck(deal[0]).size(), 52u) << c.asset << " deal " << index;
+            EXPECT_FALSE(DealParser::ParseSolution(deal[1]).empty()) << c.asset << " deal " << index;
+        }
     }
 }
 
