@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -94,6 +95,15 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
     std::unique_ptr<Renderer> r(new Renderer());
+    // A phone-shaped window taller than the desktop shrinks to fit, keeping its shape.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        double fit = std::min({1.0, 0.92 * usable.w / width, 0.92 * usable.h / height});
+        if (fit < 1.0) {
+            width = std::max(16, static_cast<int>(width * fit));
+            height = std::max(16, static_cast<int>(height * fit));
+        }
+    }
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!r->window_) {
