@@ -233,7 +233,7 @@ TEST_F(Events, AnInputFieldEditsAfterAClickAndEndsOnReturnOrAPressElsewhere) {
     h.TypeText("Zoë");
     h.TypeText("-123456");
     EXPECT_EQ(field->GetText(), "Zoë-12");  // six characters, not bytes
-    for (int i = 0; i < 4; ++i) {  // the last one takes the two bytes of the ë
+    for (int i = 0; i < 4; ++i) {           // the last one takes the two bytes of the ë
         h.PressKey(SDL_SCANCODE_BACKSPACE);
     }
     EXPECT_EQ(field->GetText(), "Zo");
