@@ -102,14 +102,20 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
         } else if (arg == "--seed") {
             const char* v = value("--seed");
             uint32_t seed = 0;
-            if (!v || !ParseNumber(std::string_view(v), seed)) {
+            if (!v) {
+                return 2;
+            }
+            if (!ParseNumber(std::string_view(v), seed)) {
                 std::fprintf(stderr, "solitaire: --seed wants a whole number\n");
                 return 2;
             }
             flags.seed = seed;
         } else if (arg == "--frames") {
             const char* v = value("--frames");
-            if (!v || !ParseNumber(std::string_view(v), flags.frames) || flags.frames < 1) {
+            if (!v) {
+                return 2;
+            }
+            if (!ParseNumber(std::string_view(v), flags.frames) || flags.frames < 1) {
                 std::fprintf(stderr, "solitaire: --frames wants a number of frames, 1 or more\n");
                 return 2;
             }
