@@ -46,6 +46,8 @@ public:
     void ShowStats();
     void ShowCalendar();
     void ShowRule();
+    // The how-to-play page (the manual template of "WindowsSettings"), registered like the rules window.
+    void ShowManual();
     // Fills the dialog and makes its buttons, then shows it; nothing when a dialog is already open.
     void ShowDialog(const std::string& title, const std::string& text, std::vector<DialogChoice> choices);
     void ShowResult(std::optional<ResultLine> head, std::vector<ResultLine> lines, bool flag,
@@ -64,8 +66,11 @@ public:
 private:
     static PopUpManager* _instance;
     platform::GameObject* ruleScreen = nullptr;
+    platform::GameObject* manualScreen = nullptr;
+    platform::GameObject* FromTemplate(const std::string& pref, platform::GameObject*& kept);
 
     void Place(platform::GameObject* window);
     // Registers, then places and shows the window unless one of its name is open already.
-    void ShowRegistered(platform::GameObject* window, PopUpDirection direction, std::function<void()> onClosed);
+    void ShowRegistered(platform::GameObject* window, PopUpDirection direction,
+                        std::function<void()> onClosed);
 };

@@ -1,0 +1,507 @@
+#include "content/windows/WindowsContent.h"
+
+#include <memory>
+#include <string>
+
+#include "ads/AdsController.h"
+#include "ads/AdsControllerSettings.h"
+#include "content/art/UiSprites.h"
+#include "content/windows/WindowsLayout.h"
+#include "content/windows/WindowsTexts.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/Image.h"
+#include "platform/Layout.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "screens/BackScreen.h"
+#include "screens/DialogWindowScreen.h"
+#include "screens/DialogWindowsBuilder.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/ManualScreen.h"
+#include "screens/PopUpAnimator.h"
+#include "screens/PopUpManager.h"
+#include "screens/QuitGame.h"
+#include "screens/RateUsController.h"
+#include "screens/ResultButtonIniter.h"
+#include "screens/ResultTextLineIniter.h"
+#include "screens/ResultWindowScreen.h"
+#include "screens/ScrollWindowScreen.h"
+#include "screens/StatsGroup.h"
+#include "screens/StatsScreen.h"
+#include "screens/WinWindowsScreen.h"
+#include "screens/WindowSettings.h"
+
+namespace L = windows_layout;
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<UiSprites> Ui() {
+    return Resources::Has("UiSprites") ? UiSprites::Load() : nullptr;
+}
+
+GameObject* Node(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    GameObject* node = GameObject::Create(name, parent);
+    node->Transform().SetSizeDelta(size);
+    node->Transform().SetAnchoredPosition(position);
+    return node;
+}
+
+GameObject* Stretch(const std::string& name, GameObject* parent) {
+    GameObject* node = GameObject::Create(name, parent);
+    node->Transform().SetAnchors({0, 0}, {1, 1});
+    node->Transform().SetSizeDelta({0, 0});
+    return node;
+}
+
+Text* Label(GameObject* parent, const std::string& name, const std::string& text, int font, Color color,
+            TextAnchor align, Vector2 position, Vector2 size, bool bold = false) {
+    GameObject* node = Node(name, parent, position, size);
+    auto* label = node->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(font);
+    label->SetColor(color);
+    label->SetAlignment(align);
+    label->SetRaycastTarget(false);
+    if (bold) {
+        label->SetFontStyle(FontStyle::Bold);
+    }
+    return label;
+}
+
+Image* Picture(GameObject* node, const SpritePtr& sprite, Color fallback) {
+    auto* image = node->AddComponent<Image>();
+    if (sprite) {
+        image->SetSprite(sprite);
+        if (sprite->border[0] > 0 || sprite->border[1] > 0) {
+            image->SetType(Image::Type::Sliced);
+        }
+    } else {
+        image->SetColor(fallback);
+    }
+    return image;
+}
+
+// A window: full-screen, a dimmed backdrop that swallows presses meant for the table, and a panel
+// with a title band. Returns the panel.
+GameObject* WindowFrame(GameObject* window, const std::string& title, Vector2 size) {
+    auto ui = Ui();
+    GameObject* backdrop = Stretch("Backdrop", window);
+    backdrop->AddComponent<Image>()->SetColor(L::Backdrop);
+    GameObject* panel = Node("Panel", window, {0, 0}, size);
+    Picture(panel, ui ? ui->panel : nullptr, {0.98f, 0.97f, 0.94f, 1});
+    GameObject* band =
+        Node("Header", panel, {0, size.y / 2 - L::HeaderHeight / 2 - 24}, {size.x - 60, L::HeaderHeight});
+    Picture(band, ui ? ui->panelHeader : nullptr, {0.15f, 0.55f, 0.3f, 1})->SetRaycastTarget(false);
+    Label(band, "Title", title, L::TitleFont, L::HeadInk, TextAnchor::MiddleCenter, {0, 0},
+          {size.x - 100, L::HeaderHeight}, true);
+    return panel;
+}
+
+RectTransform* ButtonRow(GameObject* panel, Vector2 panelSize) {
+    GameObject* row =
+        Node("Buttons", panel, {0, -panelSize.y / 2 + L::ButtonRowBottom + L::ButtonRowHeight / 2},
+             {panelSize.x - 60, L::ButtonRowHeight});
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = L::ButtonSpacing;
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    layout->childControlWidth = true;
+    layout->childControlHeight = true;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    return &row->Transform();
+}
+
+GameObject* NewWindow(const std::string& name, GameObject* holder) {
+    GameObject* window = Stretch(name, holder);
+    window->SetActive(false);
+    return window;
+}
+
+GameObject* BuildChoiceButton(GameObject* parent) {
+    auto ui = Ui();
+    GameObject* node = Node("ChoiceButton", parent, {0, 0}, L::ButtonSize);
+    auto* element = node->AddComponent<LayoutElement>();
+    element->preferredWidth = L::ButtonSize.x;
+    element->preferredHeight = L::ButtonSize.y;
+    auto* initer = node->AddComponent<ResultButtonIniter>();
+    initer->image = Picture(node, ui && !ui->skin.empty() ? ui->skin[0] : nullptr, {0.36f, 0.42f, 0.49f, 1});
+    if (ui) {
+        initer->skin = ui->skin;
+    }
+    GameObject* caption = Stretch("Label", node);
+    auto* text = caption->AddComponent<Text>();
+    text->SetFontSize(L::ButtonFont);
+    text->SetFontStyle(FontStyle::Bold);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    initer->text = text;
+    return node;
+}
+
+GameObject* BuildResultLineView(GameObject* parent) {
+    GameObject* node = Node("ResultLineView", parent, {0, 0}, {800, 70});
+    auto* line = node->AddComponent<ResultTextLineIniter>();
+    line->text0 = Label(node, "Text0", "", L::BodyFont, L::Ink, TextAnchor::MiddleCenter, {0, 0}, {800, 70});
+    line->text1 = Label(node, "Text1", "", L::BodyFont, L::Ink, TextAnchor::MiddleLeft, {-180, 0}, {420, 70});
+    line->text2 =
+        Label(node, "Text2", "", L::BodyFont, L::Ink, TextAnchor::MiddleRight, {200, 0}, {380, 70}, true);
+    GameObject* cup = Node("Cup", node, {60, 0}, {64, 64});
+    auto ui = Ui();
+    Picture(cup, ui ? ui->iconCup : nullptr, L::Gold)->SetRaycastTarget(false);
+    cup->SetActive(false);
+    line->cupObj = cup;
+    return node;
+}
+
+// A page of text with a back button, for the rules and the how-to-play page.
+GameObject* TextPage(GameObject* parent, const std::string& name, const std::string& title,
+                     const std::string& body) {
+    GameObject* window = Stretch(name, parent);
+    GameObject* panel = WindowFrame(window, title, L::RulesSize);
+    Label(panel, "Body", body, L::RulesFont, L::Ink, TextAnchor::UpperLeft, {0, -30},
+          {L::RulesSize.x - 120, L::RulesSize.y - 2 * L::HeaderHeight - 2 * L::ButtonRowHeight});
+    ButtonRow(panel, L::RulesSize);
+    return window;
+}
+
+GameObject* MenuButton(GameObject* parent, const std::string& label, int skin, std::function<void()> action) {
+    auto ui = Ui();
+    GameObject* node = Node(label, parent, {0, 0}, L::MenuButtonSize);
+    auto* element = node->AddComponent<LayoutElement>();
+    element->preferredWidth = L::MenuButtonSize.x;
+    element->preferredHeight = L::MenuButtonSize.y;
+    Picture(node, ui && skin < static_cast<int>(ui->skin.size()) ? ui->skin[skin] : nullptr,
+            {0.2f, 0.5f, 0.8f, 1});
+    node->AddComponent<Button>()->onClick.AddListener(std::move(action));
+    GameObject* caption = Stretch("Label", node);
+    auto* text = caption->AddComponent<Text>();
+    text->SetText(label);
+    text->SetFontSize(L::ButtonFont + 4);
+    text->SetFontStyle(FontStyle::Bold);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return node;
+}
+
+GameObject* AddChoice(RectTransform* row, const std::string& label, int skin, std::function<void()> action) {
+    return MakeChoiceButton("ChoiceButton", row, DialogChoice(label, skin, std::move(action)));
+}
+
+GameObject* BuildRuleWindow(GameObject* parent) {
+    GameObject* window = TextPage(parent, "RuleWindow", "RULES", texts::Rules);
+    auto* back = window->AddComponent<BackToHelpScreen>();
+    AddChoice(&window->Find("Panel/Buttons")->Transform(), "Back", 0, [back] { back->OnBack(); });
+    return window;
+}
+
+GameObject* BuildManualWindow(GameObject* parent) {
+    GameObject* window = TextPage(parent, "ManualWindow", "HOW TO PLAY", texts::HowToPlay);
+    auto* manual = window->AddComponent<ManualScreen>();
+    auto* row = &window->Find("Panel/Buttons")->Transform();
+    AddChoice(row, "Rules", 4, [manual] { manual->OnRule(); });
+    AddChoice(row, "Back", 0, [manual] { manual->OnBack(); });
+    return window;
+}
+
+GameObject* BuildMessageBox(GameObject* parent) {
+    GameObject* root = GameObject::Create("DialogWindow", parent);
+    if (!parent) {
+        root->AddComponent<Canvas>()->SetSortingOrder(L::MessageBoxSortingOrder);
+        auto* scaler = root->AddComponent<CanvasScaler>();
+        scaler->SetReferenceResolution(L::ReferenceResolution);
+        scaler->SetMatchWidthOrHeight(L::MatchWidthOrHeight);
+    }
+    auto* base = root->AddComponent<DialogWindowsBase>();
+    GameObject* container = Stretch("Container", root);
+    GameObject* panel = WindowFrame(container, "", L::DialogSize);
+    base->container = container;
+    base->message = Label(panel, "Message", "", L::BodyFont, L::Ink, TextAnchor::MiddleCenter, {0, 50},
+                          {L::DialogSize.x - 100, 300});
+    auto* row = ButtonRow(panel, L::DialogSize);
+    auto ui = Ui();
+    for (int i = 0; i < 3; ++i) {
+        GameObject* node = Node("Row " + std::to_string(i), &row->Owner(), {0, 0}, {250, L::ButtonSize.y});
+        auto* element = node->AddComponent<LayoutElement>();
+        element->preferredWidth = 250;
+        element->preferredHeight = L::ButtonSize.y;
+        Picture(node, ui && ui->skin.size() > 4 ? ui->skin[4] : nullptr, {0.2f, 0.5f, 0.8f, 1});
+        auto* button = node->AddComponent<DialogButton>();
+        GameObject* caption = Stretch("Label", node);
+        button->label = caption->AddComponent<Text>();
+        button->label->SetFontSize(L::ButtonFont);
+        button->label->SetFontStyle(FontStyle::Bold);
+        button->label->SetAlignment(TextAnchor::MiddleCenter);
+        button->label->SetRaycastTarget(false);
+        base->dialogButtons.push_back(button);
+        node->SetActive(false);
+    }
+    container->SetActive(false);
+    return root;
+}
+
+GameObject* BuildDialogScreen(GameObject* holder) {
+    GameObject* window = NewWindow("DialogScreen", holder);
+    GameObject* panel = WindowFrame(window, "", L::DialogSize);
+    auto* dialog = window->AddComponent<DialogWindowScreen>();
+    dialog->headText = panel->Find("Header/Title")->GetComponent<Text>();
+    dialog->infoText = Label(panel, "Info", "", L::BodyFont, L::Ink, TextAnchor::MiddleCenter, {0, 40},
+                             {L::DialogSize.x - 100, 320});
+    dialog->buttonPref = "ChoiceButton";
+    dialog->buttonsRT = ButtonRow(panel, L::DialogSize);
+    return window;
+}
+
+GameObject* BuildResultScreen(GameObject* holder) {
+    GameObject* window = NewWindow("WinNormalScreen", holder);
+    GameObject* panel = WindowFrame(window, "YOU WIN!", L::ResultSize);
+    auto* result = window->AddComponent<ResultWindowScreen>();
+    const float top = L::ResultSize.y / 2 - L::ResultTableTop;
+    const Vector2 cell{260, 90};
+    Label(panel, "This Game", "THIS GAME", 30, L::SoftInk, TextAnchor::MiddleCenter,
+          {L::ResultColumns[1], top}, cell, true);
+    Label(panel, "Best", "BEST", 30, L::SoftInk, TextAnchor::MiddleCenter, {L::ResultColumns[2], top}, cell,
+          true);
+    const char* names[3] = {"Score", "Time", "Moves"};
+    Text* current[3];
+    Text* best[3];
+    for (int i = 0; i < 3; ++i) {
+        float y = top - (i + 1) * L::ResultRowHeight + 20;
+        GameObject* stripe = Node(std::string(names[i]) + " Row", panel, {0, y},
+                                  {L::ResultSize.x - 100, L::ResultRowHeight - 16});
+        stripe->AddComponent<Image>()->SetColor(i % 2 == 0 ? Color{0.17f, 0.19f, 0.22f, 0.06f}
+                                                           : Color{0, 0, 0, 0});
+        stripe->GetComponent<Image>()->SetRaycastTarget(false);
+        Label(panel, names[i], names[i], L::ResultLabelFont, L::Ink, TextAnchor::MiddleLeft,
+              {L::ResultColumns[0], y}, {260, 90});
+        current[i] = Label(panel, std::string("Current ") + names[i], "-", L::ResultValueFont, L::Ink,
+                           TextAnchor::MiddleCenter, {L::ResultColumns[1], y}, cell, true);
+        best[i] =
+            Label(panel, std::string("Best ") + names[i], "-", L::ResultValueFont, {0.12f, 0.5f, 0.26f, 1},
+                  TextAnchor::MiddleCenter, {L::ResultColumns[2], y}, cell, true);
+    }
+    result->currentScoreText = current[0];
+    result->bestScoreText = best[0];
+    result->currentTimeText = current[1];
+    result->bestTimeText = best[1];
+    result->currentMovesText = current[2];
+    result->bestMovesText = best[2];
+    GameObject* effect =
+        Node("eff_HighScrore", panel, {0, top - 4 * L::ResultRowHeight + 10}, {L::ResultSize.x - 100, 100});
+    Label(effect, "Record", "NEW BEST TIME!", 52, {0.85f, 0.55f, 0.05f, 1}, TextAnchor::MiddleCenter, {0, 0},
+          {L::ResultSize.x - 100, 100}, true);
+    GameObject* sparks = Node("Sparks", effect, {0, 0}, {10, 10});
+    auto* emitter = sparks->AddComponent<ParticleEmitter>();
+    emitter->burstCount = 60;
+    emitter->lifetime = 1.2f;
+    emitter->startColor = L::Gold;
+    emitter->endColor = {1, 0.9f, 0.5f, 0};
+    emitter->startSize = 18;
+    emitter->endSize = 4;
+    effect->SetActive(false);
+    result->eff_HighScrore = effect;
+    result->buttonPref = "ChoiceButton";
+    result->buttonsRT = ButtonRow(panel, L::ResultSize);
+    return window;
+}
+
+GameObject* BuildScrollScreen(GameObject* holder) {
+    GameObject* window = NewWindow("WinDailyScreen", holder);
+    GameObject* panel = WindowFrame(window, "DAILY CHALLENGE", L::ScrollSize);
+    auto* scroll = window->AddComponent<ScrollWindowScreen>();
+    scroll->mainWindowRT = &panel->Transform();
+    scroll->dateText =
+        Label(panel, "Date", "", 64, L::Ink, TextAnchor::MiddleCenter, {0, 170}, {800, 100}, true);
+    GameObject* logo = Node("WinLogo", panel, {0, -20}, {700, 260});
+    auto ui = Ui();
+    GameObject* cup = Node("Cup", logo, {0, 40}, {170, 170});
+    Picture(cup, ui ? ui->iconCup : nullptr, L::Gold)->SetRaycastTarget(false);
+    Label(logo, "Solved", "SOLVED!", 50, {0.12f, 0.5f, 0.26f, 1}, TextAnchor::MiddleCenter, {0, -95},
+          {700, 70}, true);
+    logo->SetActive(false);
+    scroll->winLogoObj = logo;
+    scroll->linePref = "ResultLineView";
+    scroll->buttonPref = "ChoiceButton";
+    scroll->buttonsRT = ButtonRow(panel, L::ScrollSize);
+    return window;
+}
+
+GameObject* BuildWinScreen(GameObject* holder) {
+    GameObject* window = NewWindow("WinEffectScreen", holder);
+    GameObject* shade = Stretch("Shade", window);
+    shade->AddComponent<Image>()->SetColor({0, 0, 0, 0.35f});
+    Label(window, "Title", "YOU WIN!", 150, L::Gold, TextAnchor::MiddleCenter, {0, 80}, {1000, 200}, true);
+    Label(window, "Subtitle", "Well played", 60, {1, 1, 1, 0.9f}, TextAnchor::MiddleCenter, {0, -60},
+          {1000, 90});
+    GameObject* sparks = Node("Effect", window, {0, 0}, {10, 10});
+    auto* emitter = sparks->AddComponent<ParticleEmitter>();
+    emitter->burstCount = 140;
+    emitter->lifetime = 2.0f;
+    emitter->startSpeedMin = 300;
+    emitter->startSpeedMax = 900;
+    emitter->gravity = {0, -600};
+    emitter->startSize = 26;
+    emitter->endSize = 8;
+    emitter->startColor = L::Gold;
+    emitter->endColor = {1, 0.35f, 0.3f, 0};
+    emitter->emissionRate = 40;
+    emitter->duration = 3;
+    auto* win = window->AddComponent<WinWindowsScreen>();
+    win->winEffect = emitter;
+    return window;
+}
+
+GameObject* BuildStatsScreen(GameObject* holder) {
+    GameObject* window = NewWindow("StatsScreen", holder);
+    GameObject* panel = WindowFrame(window, "STATISTICS", L::StatsSize);
+    auto* stats = window->AddComponent<StatsScreen>();
+    auto ui = Ui();
+    const float medalsY = L::StatsSize.y / 2 - L::StatsMedalsTop - 50;
+    GameObject* crown = Node("Crown", panel, {-220, medalsY}, {80, 80});
+    Picture(crown, ui ? ui->iconCrown : nullptr, L::Gold)->SetRaycastTarget(false);
+    stats->textCrowns =
+        Label(panel, "Crowns", "0", 52, L::Ink, TextAnchor::MiddleLeft, {-80, medalsY}, {160, 80}, true);
+    GameObject* trophy = Node("Trophy", panel, {110, medalsY}, {80, 80});
+    Picture(trophy, ui ? ui->iconTrophy : nullptr, L::Gold)->SetRaycastTarget(false);
+    stats->textTropy =
+        Label(panel, "Trophies", "0", 52, L::Ink, TextAnchor::MiddleLeft, {250, medalsY}, {160, 80}, true);
+    const float gridTop = L::StatsSize.y / 2 - L::StatsGroupsTop;
+    for (int mode = 0; mode < StatsScreen::ModeCount; ++mode) {
+        int column = mode % 2;
+        int row = mode / 2;
+        Vector2 centre{(column == 0 ? -1.0f : 1.0f) * (L::StatsGroupSize.x + L::StatsGroupGap) / 2,
+                       gridTop - row * (L::StatsGroupSize.y + L::StatsGroupGap) - L::StatsGroupSize.y / 2};
+        GameObject* box = Node(std::string("Mode ") + std::to_string(mode), panel, centre, L::StatsGroupSize);
+        box->AddComponent<Image>()->SetColor({0.17f, 0.19f, 0.22f, 0.07f});
+        box->GetComponent<Image>()->SetRaycastTarget(false);
+        auto* group = box->AddComponent<StatsGroup>();
+        const float w = L::StatsGroupSize.x - 40;
+        float y = L::StatsGroupSize.y / 2 - 34;
+        Label(box, "Mode", texts::ModeTitles[mode], L::StatsGroupTitleFont, {0.12f, 0.45f, 0.24f, 1},
+              TextAnchor::MiddleCenter, {0, y}, {w, 50}, true);
+        platform::Text** fields[8] = {&group->HighScores,
+                                      &group->GamesPlayed,
+                                      &group->GamesWon,
+                                      &group->WinRate,
+                                      &group->ShortestTime,
+                                      &group->currentWinning,
+                                      &group->currentLosingStreak,
+                                      &group->maxWinningStreak};
+        for (int i = 0; i < 8; ++i) {
+            y -= L::StatsRowHeight;
+            Label(box, texts::StatNames[i], texts::StatNames[i], L::StatsRowFont, L::SoftInk,
+                  TextAnchor::MiddleLeft, {0, y}, {w, L::StatsRowHeight});
+            *fields[i] = Label(box, std::string(texts::StatNames[i]) + " Value", "0", L::StatsRowFont, L::Ink,
+                               TextAnchor::MiddleRight, {0, y}, {w, L::StatsRowHeight}, true);
+        }
+        stats->statsGroups.push_back(group);
+    }
+    auto* row = ButtonRow(panel, L::StatsSize);
+    AddChoice(row, "Reset", 3, [stats] { stats->OnResetStats(); });
+    AddChoice(row, "Back", 0, [stats] { stats->OnBack(); });
+    return window;
+}
+
+GameObject* BuildMainMenu(GameObject* parent) {
+    GameObject* root = Stretch("MainMenu", parent);
+    auto* menu = root->AddComponent<MainMenuScreen>();
+    GameObject* panel = Stretch("Panel", root);
+    panel->AddComponent<Image>()->SetColor(L::MenuBackground);
+    panel->AddComponent<QuitGame>();
+    Label(panel, "Title", "Solitaire", 150, L::Gold, TextAnchor::MiddleCenter, {0, 560}, {1000, 200}, true);
+    Label(panel, "Subtitle", "Klondike", 56, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter, {0, 420},
+          {1000, 80});
+    GameObject* column = Node("Buttons", panel, {0, -120}, {L::MenuButtonSize.x, 900});
+    auto* layout = column->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = L::MenuButtonGap;
+    layout->childAlignment = TextAnchor::UpperCenter;
+    layout->childControlWidth = true;
+    layout->childControlHeight = true;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    MenuButton(column, "Play", 1, [menu] { menu->PlayGame(); });
+    menu->dailyButton = MenuButton(column, "Daily Challenge", 4, [menu] { menu->ShowCallendar(); });
+    menu->settingsButton = MenuButton(column, "Settings", 0, [menu] { menu->ShowSettings(); });
+    MenuButton(column, "Statistics", 2, [menu] { menu->ShowStats(); });
+    GameObject* debug = Node("Debug", panel, {0, -800}, {1000, 120});
+    auto* debugRow = debug->AddComponent<HorizontalLayoutGroup>();
+    debugRow->spacing = 30;
+    debugRow->childAlignment = TextAnchor::MiddleCenter;
+    debugRow->childControlWidth = true;
+    debugRow->childControlHeight = true;
+    debugRow->childForceExpandWidth = false;
+    debugRow->childForceExpandHeight = false;
+    MenuButton(debug, "Debug Calendar", 0, [menu] { menu->OnDebug(); });
+    MenuButton(debug, "Debug Clear Data", 3, [menu] { menu->OnDebugSettingsClear(); });
+    menu->panel = panel;
+    menu->debugButtons = debug;
+    menu->dailyButton->SetActive(false);
+    menu->settingsButton->SetActive(false);
+    debug->SetActive(MainMenuScreen::IsDevelopmentBuild());
+    panel->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void RegisterWindowsContent() {
+    auto windowSettings = std::make_shared<WindowSettings>();
+    windowSettings->RulePref = "RuleWindow";
+    windowSettings->ManualPref = "ManualWindow";
+    windowSettings->DialogPref = "DialogWindow";
+    Resources::Register("WindowsSettings", windowSettings);
+    WindowSettings::Forget();
+
+    auto ads = std::make_shared<AdsControllerSettings>();
+    ads->bannerPosition = AdPosition::Bottom;
+    ads->openAdUnitIdAndroid = "house-app-open";
+    ads->bannerUnitIdAndroid = "house-banner";
+    ads->interstitialUnitIdAndroid = "house-interstitial";
+    ads->rewardedUnitIdAndroid = "house-rewarded";
+    ads->showGUI = false;
+    ads->showBanner = true;
+    ads->showOpenAD = true;
+    ads->firstShowOpenAD = false;
+    Resources::Register("AdsControllerSettings", ads);
+
+    auto rate = std::make_shared<RateUsSettings>();
+    rate->appStoreId = "org.example.solitaire";
+    Resources::Register("RateUsSettings", rate);
+
+    Resources::RegisterTemplate("ChoiceButton", BuildChoiceButton);
+    Resources::RegisterTemplate("ResultLineView", BuildResultLineView);
+    Resources::RegisterTemplate("RuleWindow", BuildRuleWindow);
+    Resources::RegisterTemplate("ManualWindow", BuildManualWindow);
+    Resources::RegisterTemplate("DialogWindow", BuildMessageBox);
+}
+
+GameObject* BuildPopUpWindow() {
+    GameObject* root = GameObject::Create("PopUpWindow");
+    root->AddComponent<Canvas>()->SetSortingOrder(L::PopUpSortingOrder);
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->SetReferenceResolution(L::ReferenceResolution);
+    scaler->SetMatchWidthOrHeight(L::MatchWidthOrHeight);
+    BuildMainMenu(root);
+    GameObject* holder = Stretch("Holder", root);
+    auto* manager = root->AddComponent<PopUpManager>();
+    manager->animator = root->AddComponent<PopUpAnimator>();
+    root->AddComponent<BackScreen>();
+    manager->holder = &holder->Transform();
+    manager->statsScreen = BuildStatsScreen(holder);
+    manager->dialogScreen = BuildDialogScreen(holder);
+    manager->winEffectScreen = BuildWinScreen(holder);
+    manager->winNormalScreen = BuildResultScreen(holder);
+    manager->winDailyScreen = BuildScrollScreen(holder);
+    return root;
+}
+
+GameObject* BuildAdsController() {
+    GameObject* node = GameObject::Create("AdsController");
+    node->AddComponent<AdsController>();
+    return node;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace platform {
+class GameObject;
+}
+
+// The main menu: play, the daily challenge, the settings and the statistics, and in a development
+// build two debug buttons. Its panel is on screen while the game is at the menu (`isMenu`): the HUD's
+// back-to-menu button brings it, play takes it away.
+class MainMenuScreen : public platform::Component {
+public:
+    platform::GameObject* panel = nullptr;
+    // Shown only while the scene has the window they lead to.
+    platform::GameObject* dailyButton = nullptr;
+    platform::GameObject* settingsButton = nullptr;
+    // Present only in a development build.
+    platform::GameObject* debugButtons = nullptr;
+
+    static bool IsDevelopmentBuild();
+
+    void Update() override;
+
+    void PlayGame();
+    void ShowCallendar();
+    void ShowSettings();
+    void ShowStats();
+    void OnDebug();
+    void OnDebugSettingsClear();
+};

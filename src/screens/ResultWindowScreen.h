@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "screens/DialogChoice.h"
+#include "screens/ResultLine.h"
+
+namespace platform {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace platform
+
+// The result window of an ordinary game: this game's score, time and moves against the mode's best,
+// its buttons, and the record effect after a new best time. Scaled to 0.7 while the device lies sideways.
+class ResultWindowScreen : public platform::Component {
+public:
+    // Seconds between the window opening and the record effect.
+    static constexpr float RecordEffectDelay = 0.5f;
+    static constexpr float LandscapeScale = 0.7f;
+
+    platform::Text* currentMovesText = nullptr;
+    platform::Text* bestMovesText = nullptr;
+    platform::Text* currentScoreText = nullptr;
+    platform::Text* bestScoreText = nullptr;
+    platform::Text* currentTimeText = nullptr;
+    platform::Text* bestTimeText = nullptr;
+    std::string buttonPref;
+    platform::RectTransform* buttonsRT = nullptr;
+    platform::GameObject* eff_HighScrore = nullptr;
+
+    std::optional<ResultLine> head;
+    std::vector<ResultLine> lines;
+    std::vector<DialogChoice> choices;
+    bool hasHead = false;
+    bool hasLines = false;
+    bool isWon = false;
+    bool lastVertical = true;
+    std::vector<platform::GameObject*> createdButtons;
+
+    // The flag is not used.
+    void Init(std::optional<ResultLine> headValue, std::vector<ResultLine> linesValue, bool flag,
+              std::vector<DialogChoice> choicesValue);
+    platform::Routine Build();
+    void Update() override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace platform {
+class ParticleEmitter;
+}
+
+// The short win window: each time it opens it erases the saved game, plays its effect and closes itself
+// after four seconds.
+class WinWindowsScreen : public platform::Component {
+public:
+    static constexpr float ShowSeconds = 4.0f;
+
+    platform::ParticleEmitter* winEffect = nullptr;
+    bool isRunning = false;
+    float elapsed = 0;
+
+    void OnEnable() override;
+
+private:
+    platform::Routine CloseLater();
+};

@@ -1,0 +1,126 @@
+#include "WindowsFixture.h"
+#include "ads/AdsController.h"
+#include "platform/AdsSdk.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+
+using platform::AdFormat;
+using platform::AdsSdk;
+using platform::GameObject;
+using platform::PlayerPrefs;
+
+class AdsTest : public WindowsTest {
+protected:
+    AdsController& Launch(bool showOpenAD = true, bool firstShowOpenAD = false) {
+        GameObject* node = GameObject::Create("AdsController");
+        auto* ads = node->AddComponent<AdsController>();
+        ads->showOpenAD = showOpenAD;
+        ads->firstShowOpenAD = firstShowOpenAD;
+        H().Step(1);
+        return *ads;
+    }
+    void Relaunch() {
+        GameObject::Destroy(&AdsController::instance->Owner());
+        H().Step(1);
+        AdsSdk::Reset();
+        AdsController::bannerView.reset();
+    }
+    std::optional<AdFormat> OnScreen() const {
+        auto p = AdsSdk::Presentation();
+        return p.fullScreen ? std::optional<AdFormat>(p.fullScreen->format) : std::nullopt;
+    }
+    void Background(double seconds) {
+        H().GetEngine().RaisePause(true);
+        H().StepSeconds(seconds);
+        H().GetEngine().RaisePause(false);
+        H().Step(2);
+    }
+};
+
+TEST_F(AdsTest, TheAppOpenAdShowsFromTheSecondLaunchOn) {
+    Launch();
+    H().StepSeconds(2.0);
+    EXPECT_EQ(OnScreen(), std::nullopt);
+    EXPECT_EQ(PlayerPrefs::GetString("FirstOpenApp"), "false");
+    EXPECT_FALSE(H().Logs().Contains("Open ad loaded with response : "));
+    Relaunch();
+    Launch();
+    H().StepSeconds(2.0);
+    EXPECT_EQ(OnScreen(), AdFormat::AppOpen);
+    EXPECT_TRUE(H().Logs().Contains("Open ad loaded with response : "));
+    EXPECT_TRUE(AdsController::instance->isShowingAd);
+    AdsSdk::CloseFullScreenAd();
+    H().Step(2);
+    EXPECT_FALSE(AdsController::instance->isShowingAd);
+}
+
+TEST_F(AdsTest, WithFirstShowTheAppOpenAdShowsOnTheFirstLaunchAndWithoutShowOpenAdNever) {
+    Launch(true, true);
+    H().StepSeconds(2.0);
+    EXPECT_EQ(OnScreen(), AdFormat::AppOpen);
+    AdsSdk::CloseFullScreenAd();
+    Relaunch();
+    PlayerPrefs::SetString("FirstOpenApp", "false");
+    Launch(false, false);
+    H().StepSeconds(2.0);
+    EXPECT_EQ(OnScreen(), std::nullopt);
+}
+
+TEST_F(AdsTest, AResumeShowsAnInterstitialOnlyAfterMoreThanASecondAway) {
+    Launch(false);
+    H().StepSeconds(2.0);
+    EXPECT_TRUE(H().Logs().Contains("Interstitial ad loaded with response : "));
+    Background(0.5);
+    EXPECT_EQ(OnScreen(), std::nullopt);
+    Background(2.0);
+    EXPECT_EQ(OnScreen(), AdFormat::Interstitial);
+    // Away again while the ad is up: the pause was the ad's, nothing more shows.
+    int notReady = H().Logs().Count("Interstitial is not ready yet");
+    Background(2.0);
+    EXPECT_EQ(H().Logs().Count("Interstitial is not ready yet"), notReady);
+    EXPECT_EQ(AdsController::instance->pausedAt, 0);
+    AdsSdk::CloseFullScreenAd();
+    H().Step(2);
+    EXPECT_FALSE(AdsController::instance->isShowingAd);
+    // The next interstitial was requested as the first one showed.
+    H().StepSeconds(1.5);
+    ASSERT_NE(AdsController::instance->interstitialAd, nullptr);
+    EXPECT_TRUE(AdsController::instance->interstitialAd->CanShowAd());
+}
+
+TEST_F(AdsTest, ARewardedAdPaysItsCallbackOnlyWhenOneWasReady) {
+    AdsSdk::Settings().offline = true;
+    auto& ads = Launch(false);
+    H().StepSeconds(2.0);
+    EXPECT_TRUE(H().Logs().Contains("Rewarded ad failed to load an ad with error : "));
+    EXPECT_TRUE(H().Logs().Contains("interstitial ad failed to load an ad with error : "));
+    int rewards = 0;
+    ads.ShowRewardBasedVideo([&] { ++rewards; });
+    ads.ShowInterstitial();
+    H().StepSeconds(6.0);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(OnScreen(), std::nullopt);
+    EXPECT_TRUE(H().Logs().Contains("Interstitial is not ready yet"));
+
+    AdsSdk::Settings().offline = false;
+    ads.RequestVideo();
+    H().StepSeconds(1.5);
+    ads.ShowRewardBasedVideo([&] { ++rewards; });
+    EXPECT_EQ(OnScreen(), AdFormat::Rewarded);
+    H().StepSeconds(6.0);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(H().Logs().Contains("Rewarded ad rewarded the user. Type: Reward, amount: 1."));
+}
+
+TEST_F(AdsTest, TheBannerLoadsAtStartAndFollowsVisibility) {
+    auto& ads = Launch(false);
+    H().StepSeconds(1.5);
+    ASSERT_NE(AdsController::bannerView, nullptr);
+    EXPECT_TRUE(H().Logs().Contains("HandleAdLoaded event received"));
+    EXPECT_TRUE(AdsController::bannerView->IsVisible());
+    ads.VisbileBanner(false);
+    EXPECT_FALSE(AdsController::bannerView->IsVisible());
+    ads.VisbileBanner(true);
+    EXPECT_TRUE(AdsController::bannerView->IsVisible());
+}

@@ -1,0 +1,156 @@
+#include "WindowsFixture.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "screens/BackScreen.h"
+#include "screens/DialogWindowScreen.h"
+#include "screens/PopUpAnimator.h"
+#include "screens/PopUpManager.h"
+
+using platform::Application;
+using platform::GameObject;
+
+namespace {
+PopUpAnimator& Animator() {
+    return *PopUpManager::Instance()->animator;
+}
+std::vector<DialogChoice> Closing(std::vector<std::string> labels) {
+    std::vector<DialogChoice> out;
+    for (auto& l : labels) {
+        out.emplace_back(l, 0, [] { PopUpManager::Instance()->Close(); });
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(WindowsTest, AWindowSlidesInFromItsEdgeInFourTenthsOfASecond) {
+    Manager().ShowStats();
+    auto& rect = Manager().statsScreen->Transform();
+    EXPECT_FLOAT_EQ(rect.LocalPosition().y, -2000);
+    H().StepSeconds(0.2);
+    EXPECT_GT(rect.LocalPosition().y, -2000);
+    EXPECT_LT(rect.LocalPosition().y, 0);
+    EXPECT_TRUE(Animator().isAnimating);
+    H().StepSeconds(0.25);
+    EXPECT_FALSE(Animator().isAnimating);
+    EXPECT_FLOAT_EQ(rect.LocalPosition().y, 0);
+}
+
+TEST_F(WindowsTest, TwoClosesWithinTheSlideRemoveTheTopAtOnceAndSlideTheNextOut) {
+    Manager().ShowStats();
+    H().StepSeconds(0.5);
+    Manager().ShowDialog("RESET STATS", "Delete all stats data.\nAre you sure?", Closing({"Ok", "Cancel"}));
+    H().StepSeconds(0.5);
+    ASSERT_EQ(Animator().count, 2);
+
+    Manager().Close();
+    H().StepSeconds(0.1);
+    EXPECT_TRUE(Manager().dialogScreen->ActiveSelf()) << "the dialog is still sliding out";
+    Manager().Close();
+    EXPECT_FALSE(Manager().dialogScreen->ActiveSelf());
+    EXPECT_EQ(Animator().count, 1);
+    EXPECT_TRUE(Animator().isAnimating);
+    EXPECT_FALSE(Animator().isOpening);
+    EXPECT_EQ(Animator().TopWindow(), Manager().statsScreen);
+    H().StepSeconds(0.45);
+    EXPECT_FALSE(Manager().statsScreen->ActiveSelf());
+    EXPECT_EQ(Animator().count, 0);
+}
+
+TEST_F(WindowsTest, AShowDuringASlideInClosesThatWindowAtOnceWithItsCallback) {
+    int closed = 0;
+    GameObject* stats = Manager().statsScreen;
+    stats->SetActive(true);
+    Manager().Show(stats, PopUpDirection::FromDown, [&] { ++closed; });
+    H().StepSeconds(0.1);
+    Manager().ShowDialog("DONE", "Would you like to start a new game?", Closing({"Restart"}));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(stats->ActiveSelf());
+    EXPECT_EQ(Animator().count, 1);
+}
+
+TEST_F(WindowsTest, ShowStatsWhileOpenRegistersAgainAndOpensNothing) {
+    Manager().ShowStats();
+    H().StepSeconds(0.5);
+    Manager().ShowStats();
+    EXPECT_EQ(Animator().count, 1);
+    EXPECT_FALSE(Animator().isAnimating);
+    EXPECT_EQ(BackScreen::instance->windows.size(), 2u);
+}
+
+TEST_F(WindowsTest, BackKeyClosesTheRegisteredWindowThenQuits) {
+    Manager().ShowStats();
+    H().StepSeconds(0.5);
+    H().PressBack();
+    H().StepSeconds(0.5);
+    EXPECT_FALSE(Manager().statsScreen->ActiveSelf());
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_TRUE(BackScreen::instance->windows.empty());
+    H().PressBack();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(WindowsTest, BackKeyWithNoRegisteredWindowQuitsEvenOverADialog) {
+    Manager().ShowDialog("DONE", "Would you like to start a new game?", Closing({"New Game", "Restart"}));
+    H().StepSeconds(0.5);
+    H().PressBack();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(WindowsTest, ADialogMakesItsButtonsInOrderAndAPressRunsTheChoice) {
+    std::vector<std::string> pressed;
+    auto choice = [&](const char* label, int skin) {
+        return DialogChoice(label, skin, [&pressed, label] {
+            pressed.push_back(label);
+            PopUpManager::Instance()->Close();
+        });
+    };
+    Manager().ShowDialog("GAME MODE CHANGED",
+                         "Would you like to start a new game,\nand play with the new settings?",
+                         {choice("Ok", 1), choice("Cancel", 2)});
+    H().StepSeconds(0.5);
+    auto* dialog = Manager().dialogScreen->GetComponent<DialogWindowScreen>();
+    ASSERT_EQ(dialog->createdButtons.size(), 2u);
+    EXPECT_EQ(dialog->createdButtons[0]->Name(), "Ok");
+    EXPECT_LT(platform::TestHarness::CenterOf(*dialog->createdButtons[0]).x,
+              platform::TestHarness::CenterOf(*dialog->createdButtons[1]).x);
+    Press("Cancel");
+    EXPECT_EQ(pressed, std::vector<std::string>{"Cancel"});
+    H().StepSeconds(0.5);
+    EXPECT_FALSE(Manager().dialogScreen->ActiveSelf());
+
+    // A second dialog shows only its own buttons.
+    Manager().ShowDialog("CAN NOT BE CHANGED!", "You cannot change game mode of Daily Challenge.",
+                         {choice("Close", 2)});
+    H().StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("Ok"));
+    EXPECT_EQ(dialog->headText->GetText(), "CAN NOT BE CHANGED!");
+    Press("Close");
+    EXPECT_EQ(pressed.back(), "Close");
+}
+
+TEST_F(WindowsTest, ASecondDialogWhileOneIsOpenChangesNothing) {
+    Manager().ShowDialog("DONE", "Would you like to start a new game?", Closing({"New Game"}));
+    Manager().ShowDialog("RESET STATS", "Delete all stats data.\nAre you sure?", Closing({"Ok"}));
+    H().StepSeconds(0.5);
+    EXPECT_EQ(Animator().count, 1);
+    EXPECT_TRUE(IsShown("New Game"));
+    EXPECT_FALSE(IsShown("Ok"));
+}
+
+TEST_F(WindowsTest, TheRulesWindowAndTheHowToPlayPageOpenAndCloseByTheirButtons) {
+    Manager().ShowManual();
+    H().StepSeconds(0.5);
+    Shot("manual.png");
+    Press("Rules");
+    H().StepSeconds(0.5);
+    ASSERT_NE(Manager().RuleWindow(), nullptr);
+    EXPECT_TRUE(Manager().RuleWindow()->ActiveSelf());
+    Shot("rules.png");
+    EXPECT_EQ(Animator().count, 2);
+    Press("PopUpWindow/Holder/RuleWindow/Panel/Buttons/Back");
+    H().StepSeconds(0.5);
+    EXPECT_FALSE(Manager().RuleWindow()->ActiveSelf());
+    EXPECT_EQ(Animator().count, 1);
+}

@@ -1,0 +1,96 @@
+#include "WindowsFixture.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "screens/PopUpManager.h"
+#include "screens/RateUsController.h"
+
+using platform::Application;
+using platform::PlayerPrefs;
+
+class RateUsTest : public WindowsTest {
+protected:
+    // A launch: the controller counts it one frame after it starts.
+    RateUsController& Launch() {
+        auto* node = platform::GameObject::Create("RateUsController");
+        auto* rate = node->AddComponent<RateUsController>();
+        H().Step(3);
+        return *rate;
+    }
+    bool Prompted() { return Manager().dialogScreen->ActiveSelf(); }
+    void Dismiss() {
+        Manager().Close();
+        H().StepSeconds(0.5);
+    }
+};
+
+TEST_F(RateUsTest, ThePromptFollowsTheLaunchCountAndTheDayOfTheMonth) {
+    struct Case {
+        int launches;  // stored before this launch
+        int lastShowedDay;
+        int userAccess;  // -1: not stored
+        int today;
+        bool prompt;
+    } cases[] = {
+        {1, 0, -1, 12, false},  // this is the 2nd launch
+        {2, 0, -1, 12, true},   // the 3rd
+        {2, 0, -1, 1, false},   // |1 - 0| <= 1
+        {5, 10, -1, 10, false}, {5, 10, -1, 11, false}, {5, 10, -1, 12, true},
+        {5, 31, -1, 1, true},  // only days of the month are compared
+        {5, 0, 0, 12, false},   {5, 0, 7, 12, false},   {5, 0, 1, 12, true},
+    };
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt("launchCount", c.launches);
+        PlayerPrefs::SetInt("lastShowedDay", c.lastShowedDay);
+        if (c.userAccess < 0) {
+            PlayerPrefs::DeleteKey("userAccess");
+        } else {
+            PlayerPrefs::SetInt("userAccess", c.userAccess);
+        }
+        today_.day = c.today;
+        auto& rate = Launch();
+        EXPECT_EQ(PlayerPrefs::GetInt("launchCount"), c.launches + 1);
+        rate.CheckRatePopUp();
+        H().StepSeconds(0.5);
+        EXPECT_EQ(Prompted(), c.prompt)
+            << c.launches << " launches, last " << c.lastShowedDay << ", today " << c.today;
+        if (c.prompt) {
+            EXPECT_EQ(PlayerPrefs::GetInt("lastShowedDay"), c.today);
+            Dismiss();
+        }
+        platform::GameObject::Destroy(&rate.Owner());
+        H().Step(1);
+    }
+}
+
+TEST_F(RateUsTest, RateUsOpensTheStorePageAndNoThanksStopsThePromptForGood) {
+    Application::SetAllowedUrlPrefixes({RateUsController::StorePagePrefix});
+    PlayerPrefs::SetInt("launchCount", 4);
+    auto& rate = Launch();
+    rate.CheckRatePopUp();
+    H().StepSeconds(0.5);
+    Shot("dialog_review.png");
+    Press("Rate Us");
+    H().StepSeconds(0.5);
+    EXPECT_EQ(Application::LastOpenedUrl(), "market://details?id=org.example.solitaire");
+    EXPECT_FALSE(Prompted());
+
+    today_.day = 20;
+    rate.CheckRatePopUp();
+    H().StepSeconds(0.5);
+    ASSERT_TRUE(Prompted()) << "Rate Us does not stop later prompts";
+    Press("No, thanks");
+    H().StepSeconds(0.5);
+    EXPECT_EQ(PlayerPrefs::GetInt("userAccess"), 0);
+    today_.day = 25;
+    rate.CheckRatePopUp();
+    H().StepSeconds(0.5);
+    EXPECT_FALSE(Prompted());
+
+    rate.PopUpReviewApp(false);
+    H().StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("OK"));
+    Press("Close");
+    H().StepSeconds(0.5);
+    EXPECT_FALSE(Prompted());
+}

@@ -1,0 +1,83 @@
+#include "WindowsFixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "ads/AdsController.h"
+#include "content/art/ArtAssets.h"
+#include "content/settings/GameSettingsAsset.h"
+#include "content/windows/WindowsContent.h"
+#include "persistence/GameSettings.h"
+#include "persistence/StatsSettings.h"
+#include "platform/AdsSdk.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/RectTransform.h"
+#include "screens/PopUpManager.h"
+#include "screens/ScreensBridge.h"
+#include "screens/WindowSettings.h"
+
+using namespace platform;
+
+void WindowsTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name =
+        "windows_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+    for (char& c : name) {
+        if (c == '/') {
+            c = '_';
+        }
+    }
+    folder_ = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    Application::SetPersistentDataPath(folder_);
+    PlayerPrefs::Open(folder_ / "prefs.sqlite");
+    RegisterGameSettings();
+    CalendarDate::SetTodaySource([this] { return today_; });
+    Screens() = ScreensBridge{};
+    AdsSdk::Reset();
+    harness_ = std::make_unique<TestHarness>(TestHarness::Options{.width = 720, .height = 1280});
+    RegisterArtAssets(720, 1280);
+    RegisterWindowsContent();
+    GameObject* statsNode = GameObject::Create("Stats");
+    stats_ = statsNode->AddComponent<StatsSettings>();
+    BuildPopUpWindow();
+    harness_->Step(2);
+}
+
+void WindowsTest::TearDown() {
+    harness_.reset();
+    AdsController::bannerView.reset();
+    AdsSdk::Reset();
+    Resources::ClearTemplates();
+    WindowSettings::Forget();
+    CalendarDate::SetTodaySource(nullptr);
+    PlayerPrefs::Close();
+    GameSettings::ResetInstance();
+    Screens() = ScreensBridge{};
+    std::filesystem::remove_all(folder_);
+}
+
+PopUpManager& WindowsTest::Manager() {
+    auto* manager = PopUpManager::Instance();
+    EXPECT_NE(manager, nullptr);
+    return *manager;
+}
+
+void WindowsTest::Press(const std::string& name) {
+    ASSERT_TRUE(IsShown(name)) << name << " is not on screen";
+    harness_->ClickObject(name);
+}
+
+bool WindowsTest::IsShown(const std::string& name) const {
+    return GameObject::FindGlobal(name) != nullptr;
+}
+
+void WindowsTest::Shot(const std::string& file) {
+    const char* dir = std::getenv("WINDOWS_SHOTS");
+    std::filesystem::path out = dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    EXPECT_TRUE(harness_->Screenshot(out / file));
+}
