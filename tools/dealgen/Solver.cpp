@@ -310,8 +310,13 @@ private:
     SolveLimits limits_;
     std::vector<Node> nodes_;
     mutable std::vector<Move> stockMoves_;
-    std::vector<uint64_t> keys_;
-    std::vector<uint32_t> values_;
+    // The transposition table: the best (fewest records, then fewest redeals) node seen per state.
+    struct Slot {
+        uint64_t key = 0;
+        uint16_t g = 0;
+        uint8_t redeals = 0;
+    };
+    std::vector<Slot> slots_;
     uint64_t mask_ = 0;
     size_t used_ = 0;
 };
@@ -406,44 +411,40 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
 }
 
 bool Search::Insert(uint64_t key, uint32_t node) {
-    if (++used_ * 2 > keys_.size()) {
+    if (++used_ * 2 > slots_.size()) {
         Grow();
     }
     const Node& n = nodes_[node];
     for (uint64_t i = key & mask_;; i = (i + 1) & mask_) {
-        if (keys_[i] == 0) {
-            keys_[i] = key;
-            values_[i] = node;
+        Slot& slot = slots_[i];
+        if (slot.key == 0) {
+            slot = Slot{key, n.g, n.s.redeals};
             return true;
         }
-        if (keys_[i] == key) {
+        if (slot.key == key) {
             --used_;
-            const Node& old = nodes_[values_[i]];
-            if (old.g <= n.g && old.s.redeals <= n.s.redeals) {
+            if (slot.g <= n.g && slot.redeals <= n.s.redeals) {
                 return false;
             }
-            values_[i] = node;
+            slot = Slot{key, n.g, n.s.redeals};
             return true;
         }
     }
 }
 
 void Search::Grow() {
-    std::vector<uint64_t> keys(std::max<size_t>(keys_.size() * 2, 4096), 0);
-    std::vector<uint32_t> values(keys.size(), 0);
-    uint64_t mask = keys.size() - 1;
-    for (size_t j = 0; j < keys_.size(); ++j) {
-        if (keys_[j] != 0) {
-            uint64_t i = keys_[j] & mask;
-            while (keys[i] != 0) {
+    std::vector<Slot> slots(std::max<size_t>(slots_.size() * 2, 4096));
+    uint64_t mask = slots.size() - 1;
+    for (const Slot& old : slots_) {
+        if (old.key != 0) {
+            uint64_t i = old.key & mask;
+            while (slots[i].key != 0) {
                 i = (i + 1) & mask;
             }
-            keys[i] = keys_[j];
-            values[i] = values_[j];
+            slots[i] = old;
         }
     }
-    keys_.swap(keys);
-    values_.swap(values);
+    slots_.swap(slots);
     mask_ = mask;
 }
 
@@ -453,8 +454,7 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
     SolveResult result;
 
     nodes_.clear();
-    keys_.clear();
-    values_.clear();
+    slots_.clear();
     used_ = 0;
     Grow();
     nodes_.reserve(4096);
