@@ -91,7 +91,24 @@ void CardItemsDeck::SetDeckImage(bool canRecycle) {
     }
 }
 
+void CardItemsDeck::UpdateStockVisibility() {
+    if (deckHiddenContainer == nullptr) {
+        return;
+    }
+    const std::vector<CardItem*> stock = deckHiddenContainer->getChildCardsList();
+    const size_t count = stock.size();
+    for (size_t i = 0; i < count; ++i) {
+        CardItem* card = stock[i];
+        if (card->backImage == nullptr) {
+            continue;
+        }
+        const bool buried = i + 2 < count;
+        card->backImage->Owner().SetActive(!card->isOppened && !buried);
+    }
+}
+
 void CardItemsDeck::updateDeckOffsets(bool animate) {
+    UpdateStockVisibility();
     if (deckOpenedContainer == nullptr) {
         return;
     }

@@ -35,6 +35,8 @@ public:
     // Fans the top three waste cards 75 units to the right, squares the rest under them.
     void updateDeckOffsets(bool animate);
     void UpdateWasteClickable();
+    // Draws only the top two stock cards: the rest lie exactly under them.
+    void UpdateStockVisibility();
     int StockCount() const;
     int WasteCount() const;
 

@@ -13,6 +13,7 @@
 #include "logic/GameLogic.h"
 #include "logic/LogicGameListener.h"
 #include "platform/TestHarness.h"
+#include "table/SolitaireStageViewHelperClass.h"
 
 class CardItem;
 class SolitaireStageViewHelperClass;

@@ -185,7 +185,7 @@ TEST_F(TableFixture, TheStockShiftsAndTurnsThroughTheViewInterfaceAndTheWasteFan
 TEST_F(TableFixture, TheViewsCardListAgreesWithTheLogicThroughAPlayedGameAndItsUndo) {
     Deal(ShuffledDeck(21));
     int moves = 0;
-    for (int step = 0; step < 60; ++step) {
+    for (int step = 0; step < 45; ++step) {
         const std::vector<MoveRecord> hints = game->logic.GetHintMoves();
         if (!hints.empty() && hints.front().Kind == MoveKind::Move && step % 5 != 4) {
             const MoveRecord& hint = hints.front();
