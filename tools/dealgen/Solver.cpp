@@ -247,7 +247,8 @@ private:
 
     // With every card face up and the stock gone, the lowest card left is always a column top.
     void Finish(State& s, Emitter& e) const {
-        while (Home(s) < 52) {
+        for (int before = -1; Home(s) < 52 && Home(s) != before;) {
+            before = Home(s);
             for (int col = 0; col < 7; ++col) {
                 int top = TopCard(s, col);
                 if (top != kNoCard && FitsFoundation(s, top)) {
@@ -567,8 +568,12 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
             Apply(s, m, e);
         }
         Finish(s, e);
-        result.status = SolveStatus::Solved;
+        // A replay that does not end with every card home would be a fault here; never hand it out.
+        result.status = Home(s) == 52 ? SolveStatus::Solved : SolveStatus::Unsolvable;
         result.redeals = s.redeals;
+        if (result.status != SolveStatus::Solved) {
+            result.records.clear();
+        }
     } else {
         result.status = stop;
     }
