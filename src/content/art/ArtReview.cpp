@@ -152,6 +152,93 @@ void FigurePlot(cairo_t* cr, const Box& b, const DancePointSet& pts, const std::
     Label(cr, b.x, b.y + b.h + 16, name, 13);
 }
 
+// The pieces put together as a table would show them, in window pixels.
+void PaintTablePreview(cairo_t* cr, const art::ArtBundle& bundle, int setIndex, int backIndex,
+                       int backgroundIndex) {
+    const art::ArtMetrics& m = bundle.metrics;
+    const ImageSettings& im = *bundle.images;
+    const UiSprites& ui = *bundle.ui;
+    const art::CardTemplateLayout& layout = bundle.cardTemplate->layout;
+    const art::FaceSet& set = bundle.faceSets[setIndex];
+    const double W = m.windowWidth, H = m.windowHeight, cw = m.cardWidth, ch = m.cardHeight, u = m.unit;
+    const bool portrait = W <= H;
+    art::DrawSprite(cr, portrait ? *im.backgroundPortrait[backgroundIndex] : *im.background[backgroundIndex],
+                    {0, 0, W, H});
+    const double gap = (W - 7 * cw) / 8;
+    auto colX = [&](int i) { return gap + i * (cw + gap); };
+    auto face = [&](double x, double y, int suit, int rank) {
+        art::ComposeCard(cr, {x, y, cw, ch}, layout, set, suit, rank);
+    };
+    auto back = [&](double x, double y) {
+        art::DrawSprite(cr, *im.cardbackHiResolurion[backIndex], {x, y, cw, ch});
+    };
+    auto shadow = [&](double x, double y) {
+        art::RoundedRect(cr, {x + 1, y + 3 * u, cw, ch}, cw * 0.07);
+        art::SetColor(cr, Rgb{0, 0, 0, 0.25});
+        cairo_fill(cr);
+    };
+
+    const double barH = 120 * u;
+    DrawSliced(cr, *ui.hudBar, {8 * u, 8 * u, W - 16 * u, barH});
+    const char* stats[3] = {"Score:120", "Moves:14", "Time:02:35"};
+    for (int i = 0; i < 3; ++i) {
+        art::DrawTextAt(cr, kTitleFont, 38 * u, stats[i], W * (i + 0.5) / 3, 8 * u + barH / 2,
+                        art::Hex(0xffffff));
+    }
+
+    double top = barH + 50 * u;
+    for (int f = 0; f < 4; ++f) {
+        const int foundationSuit[4] = {1, 0, 2, 3};
+        art::DrawSprite(cr, *ui.foundationMark[foundationSuit[f]], {colX(f), top, cw, ch});
+    }
+    shadow(colX(0), top);
+    face(colX(0), top, 1, 0);
+    shadow(colX(2), top);
+    face(colX(2), top, 2, 0);
+    shadow(colX(2), top);
+    face(colX(2), top, 2, 1);
+    for (int i = 0; i < 3; ++i) {
+        double x = colX(4) + i * cw * 0.26;
+        shadow(x, top);
+        face(x, top, (i * 3) % 4, 3 + i * 4);
+    }
+    shadow(colX(6), top);
+    back(colX(6), top);
+
+    double tableau = top + ch + 40 * u;
+    const int downCounts[7] = {0, 1, 2, 3, 4, 5, 6};
+    const int upCards[7][3][2] = {{{3, 12}, {1, 11}, {2, 10}}, {{0, 8}, {-1, 0}, {-1, 0}},
+                                  {{2, 5}, {0, 4}, {-1, 0}},   {{1, 9}, {-1, 0}, {-1, 0}},
+                                  {{3, 6}, {1, 5}, {3, 4}},    {{0, 11}, {-1, 0}, {-1, 0}},
+                                  {{2, 12}, {0, 11}, {-1, 0}}};
+    for (int c = 0; c < 7; ++c) {
+        double y = tableau;
+        for (int d = 0; d < downCounts[c]; ++d) {
+            shadow(colX(c), y);
+            back(colX(c), y);
+            y += ch * 0.12;
+        }
+        for (int k = 0; k < 3 && upCards[c][k][0] >= 0; ++k) {
+            shadow(colX(c), y);
+            face(colX(c), y, upCards[c][k][0], upCards[c][k][1]);
+            y += ch * 0.27;
+        }
+    }
+
+    const double bottomH = 190 * u;
+    DrawSliced(cr, *ui.hudBar, {8 * u, H - bottomH - 8 * u, W - 16 * u, bottomH});
+    const platform::SpritePtr icons[5] = {ui.iconNewGame, ui.iconUndo, ui.iconHint, ui.iconStatistics,
+                                          ui.iconOptions};
+    const char* names[5] = {"New", "Undo", "Hint", "Stats", "Options"};
+    for (int i = 0; i < 5; ++i) {
+        double cx = W * (i + 0.5) / 5, cy = H - bottomH / 2 - 8 * u - 18 * u;
+        double b = 110 * u, ic = 64 * u;
+        art::DrawSprite(cr, *ui.buttonRound, {cx - b / 2, cy - b / 2, b, b});
+        art::DrawSprite(cr, *icons[i], {cx - ic / 2, cy - ic / 2, ic, ic});
+        art::DrawTextAt(cr, kLabelFont, 28 * u, names[i], cx, cy + b / 2 + 24 * u, art::Hex(0xe8ecf0));
+    }
+}
+
 }  // namespace
 
 bool WriteArtSheet(const std::string& pngPath, int windowWidth, int windowHeight) {
@@ -182,6 +269,35 @@ bool WriteArtSheet(const std::string& pngPath, int windowWidth, int windowHeight
                   30, art::Hex(0xffffff), kTitleFont);
         });
         c.y += 50;
+        {
+            // Four tables dressed with different sets, backs and backgrounds.
+            const int looks[4][3] = {{0, 0, 0}, {1, 5, 1}, {2, 3, 6}, {3, 6, 4}};
+            double scale = (width - 2 * margin - 3 * 20) / 4.0 / m.windowWidth;
+            double pw = m.windowWidth * scale, ph = m.windowHeight * scale;
+            painter([&] { Heading(cr, c, "Table previews"); });
+            if (!draw) {
+                c.NewRow(30);
+                c.y += 46;
+            }
+            for (int i = 0; i < 4; ++i) {
+                Box b = c.Place(pw, ph + 24, 20);
+                painter([&] {
+                    cairo_save(cr);
+                    cairo_rectangle(cr, b.x, b.y, pw, ph);
+                    cairo_clip(cr);
+                    cairo_translate(cr, b.x, b.y);
+                    cairo_scale(cr, scale, scale);
+                    PaintTablePreview(cr, bundle, looks[i][0], looks[i][1], looks[i][2]);
+                    cairo_restore(cr);
+                    Label(cr, b.x, b.y + ph + 17,
+                          bundle.faceSets[looks[i][0]].group.nameGroup + ", " +
+                              images.cardbackHiResolurion[looks[i][1]]->Name().substr(5) + ", " +
+                              images.background[looks[i][2]]->Name(),
+                          13);
+                });
+            }
+            c.NewRow();
+        }
         for (size_t setIndex = 0; setIndex < bundle.faceSets.size(); ++setIndex) {
             const art::FaceSet& set = bundle.faceSets[setIndex];
             const CardFaceGroup& g = set.group;
