@@ -28,6 +28,9 @@ DeviceOrientationHandler::~DeviceOrientationHandler() {
 
 void DeviceOrientationHandler::Awake() {
     _instance = this;
+    // Switchers that start before this handler read the orientation in force, not a landscape default.
+    isVertical = currentOrientation == DeviceOrientation::Portrait ||
+                 currentOrientation == DeviceOrientation::PortraitUpsideDown;
 }
 
 void DeviceOrientationHandler::Start() {

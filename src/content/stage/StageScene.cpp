@@ -547,7 +547,9 @@ void BuildStageScene() {
 
     TableViewParts parts = BuildTableCanvas(nullptr);
     auto* stageOrientation = parts.canvas->AddComponent<SmartOrientationStage>();
+    // The anchors share the roots' parent rectangle, so their places are the roots' places.
     GameObject* anchors = GameObject::Create("Anchors", &parts.view->Owner());
+    Stretch(anchors->Transform());
     anchors->SetActive(false);
     BuildTableAnchors(*parts.view, *stageOrientation, anchors);
     WireStage(manager, parts);

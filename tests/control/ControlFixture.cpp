@@ -1,0 +1,210 @@
+#include "ControlFixture.h"
+
+#include <unistd.h>
+
+#include "content/settings/GameSettingsAsset.h"
+#include "content/stage/StageScene.h"
+#include "control/StageManager.h"
+#include "diag/DebugGame.h"
+#include "logic/DealLibrary.h"
+#include "logic/DealParser.h"
+#include "logic/GameLogic.h"
+#include "logic/TableMirror.h"
+#include "persistence/ContinueModeGame.h"
+#include "persistence/GameSettings.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/GameSetup.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/RectTransform.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "screens/SplashScreen.h"
+#include "table/CardItem.h"
+#include "table/CardMove.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+using platform::GameObject;
+using platform::Vector2;
+
+void StageTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name =
+        "control_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+    for (char& c : name) {
+        if (c == '/') {
+            c = '_';
+        }
+    }
+    folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+}
+
+void StageTest::TearDown() {
+    StopApp();
+    std::filesystem::remove_all(folder);
+}
+
+void StageTest::StartApp() {
+    platform::Application::SetPersistentDataPath(folder);
+    platform::PlayerPrefs::Open(folder / "prefs.sqlite");
+    platform::TestHarness::Options options;
+    options.width = 720;
+    options.height = 1280;
+    options.render = render;
+    harness = std::make_unique<platform::TestHarness>(options);
+    GameSettings::ResetInstance();
+    RegisterGameSettings();
+    platform::GameSetup setup;
+    setup.width = options.width;
+    setup.height = options.height;
+    RegisterStageScenes(setup);
+    SplashScreen::PrepareStoredData();
+    if (configure) {
+        configure(GameSettings::Instance());
+    }
+    platform::SceneManager::LoadSceneImmediately("Stage");
+    ASSERT_TRUE(harness->StepUntil(
+        [this] { return StageManager::instance() && Manager().gameLogic && Settled(); }, 3000));
+}
+
+void StageTest::StopApp() {
+    if (harness) {
+        harness.reset();
+        platform::PlayerPrefs::Close();
+        GameSettings::ResetInstance();
+    }
+}
+
+void StageTest::RestartApp() {
+    StopApp();
+    StartApp();
+}
+
+StageManager& StageTest::Manager() const {
+    return *StageManager::instance();
+}
+
+SolitaireStageViewHelperClass& StageTest::View() const {
+    return *SolitaireStageViewHelperClass::instance();
+}
+
+GameSettings& StageTest::Settings() const {
+    return GameSettings::Instance();
+}
+
+bool StageTest::Settled() const {
+    auto* view = SolitaireStageViewHelperClass::instance();
+    if (view == nullptr || view->IsDealing() || view->isAutoMoving) {
+        return false;
+    }
+    if (ContinueModeGame::instance != nullptr && !ContinueModeGame::instance->loadSuccess) {
+        return false;
+    }
+    if (GameObject::FindGlobal("LoadingCover") != nullptr) {
+        return false;
+    }
+    for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
+        if (move->IsMoving()) {
+            return false;
+        }
+    }
+    for (CardItem* item : view->Owner().GetComponentsInChildren<CardItem>()) {
+        if (item->isFlipping) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void StageTest::WaitSettled(int maxFrames) {
+    harness->Step(2);
+    ASSERT_TRUE(harness->StepUntil([this] { return Settled(); }, maxFrames));
+}
+
+CardItem* StageTest::Item(int id) const {
+    return View().FindItem(id);
+}
+
+Vector2 StageTest::VisiblePoint(int id) const {
+    CardItem* item = Item(id);
+    if (item == nullptr) {
+        throw std::logic_error("no item " + std::to_string(id));
+    }
+    const platform::RectTransform& rt = item->Owner().Transform();
+    platform::Rect r = rt.GetRect();
+    // A card under another shows its top strip; aim there.
+    if (item->hasChildCard()) {
+        return rt.TransformPoint({r.x + r.width / 2, r.y + r.height - 12});
+    }
+    return rt.TransformPoint(r.Center());
+}
+
+void StageTest::TapCard(int id) {
+    harness->Click(VisiblePoint(id));
+}
+
+void StageTest::DragCard(int id, Vector2 to) {
+    Vector2 from = VisiblePoint(id);
+    harness->Press(from);
+    for (int i = 1; i <= 20; ++i) {
+        harness->MoveTo(Vector2::Lerp(from, to, static_cast<float>(i) / 20.0f));
+    }
+    // Held still a moment, as a hand does, so the card catches up with the pointer.
+    for (int i = 0; i < 20; ++i) {
+        harness->MoveTo(to);
+    }
+    harness->Release(to);
+}
+
+void StageTest::Press(const std::string& objectName) {
+    harness->ClickObject(objectName);
+}
+
+std::vector<CardInfo> StageTest::Differences() const {
+    return DebugGame::Differences(View(), *Manager().gameLogic);
+}
+
+std::vector<int> StageTest::TableauTops() const {
+    std::vector<int> tops;
+    const Board& board = Manager().gameLogic->board;
+    for (int t = 0; t < Board::TableauCount; ++t) {
+        const auto& cards = board.Zones[Board::FirstTableauIndex + t].Cards;
+        tops.push_back(cards.empty() ? -1 : cards.back().Id);
+    }
+    return tops;
+}
+
+int StageTest::StockCount() const {
+    int n = 0;
+    for (const Card& card : Manager().gameLogic->board.Zones[Board::DeckZoneIndex].Cards) {
+        n += card.IsOpened ? 0 : 1;
+    }
+    return n;
+}
+
+int StageTest::WasteCount() const {
+    int n = 0;
+    for (const Card& card : Manager().gameLogic->board.Zones[Board::DeckZoneIndex].Cards) {
+        n += card.IsOpened ? 1 : 0;
+    }
+    return n;
+}
+
+std::array<std::string, 2> StageTest::FindDeal(bool drawOne, const std::function<bool(GameLogic&)>& test) {
+    RegisterGameSettings();
+    GameSettings& s = GameSettings::Instance();
+    DealLibrary library(platform::Resources::LoadText(drawOne ? s.textAssetOneCard : s.textAssetThreeCards),
+                        drawOne);
+    for (int i = 0; i < library.Count(); ++i) {
+        std::array<std::string, 2> deal = library.GetDeal(i);
+        TableMirror mirror;
+        GameLogic logic(DealParser::ParseDeck(deal[0]), DealParser::ParseSolution(deal[1]), &mirror);
+        mirror.LayOut(logic.board);
+        if (test(logic)) {
+            return deal;
+        }
+    }
+    throw std::runtime_error("no deal of the file fits the test");
+}
