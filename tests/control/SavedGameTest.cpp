@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "ControlFixture.h"
+#include "control/ScoreKeeper.h"
+#include "control/StageManager.h"
+#include "persistence/ContinueModeGame.h"
+#include "persistence/GameSettings.h"
+#include "platform/PlayerPrefs.h"
+#include "table/CardItem.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace {
+
+std::vector<CardInfo> Sorted(std::vector<CardInfo> cards) {
+    std::sort(cards.begin(), cards.end(), [](const CardInfo& a, const CardInfo& b) { return a.Id < b.Id; });
+    return cards;
+}
+
+class SavedGameTest : public StageTest {
+protected:
+    std::vector<CardInfo> ViewCards() { return Sorted(View().GetCardInfos()); }
+    std::vector<CardInfo> LogicCards() { return Sorted(Manager().gameLogic->GetCardInfos()); }
+    void TapStock() {
+        harness->Click(platform::TestHarness::CenterOf(View().stockStack->Owner()));
+        WaitSettled();
+    }
+    // A tableau or waste top card with a legal place, drawing until there is one.
+    int Movable() {
+        for (int i = 0; i < 60; ++i) {
+            std::vector<int> tops = TableauTops();
+            const auto& deck = Manager().gameLogic->board.Zones[Board::DeckZoneIndex].Cards;
+            if (!deck.empty() && deck.back().IsOpened) {
+                tops.push_back(deck.back().Id);
+            }
+            for (int id : tops) {
+                if (id >= 0 && Manager().gameLogic->HasTarget(id)) {
+                    return id;
+                }
+            }
+            TapStock();
+        }
+        return -1;
+    }
+    void WriteStore(const std::string& key, const std::string& value) {
+        platform::PlayerPrefs::Open(folder / "prefs.sqlite");
+        platform::PlayerPrefs::SetString(key, value);
+        platform::PlayerPrefs::Close();
+    }
+    std::string ReadStore(const std::string& key) {
+        platform::PlayerPrefs::Open(folder / "prefs.sqlite");
+        std::string value = platform::PlayerPrefs::GetString(key);
+        platform::PlayerPrefs::Close();
+        return value;
+    }
+};
+
+TEST_F(SavedGameTest, AGameLeftAfterThreeMovesAndAnUndoComesBackAndUndoesToTheDeal) {
+    StartApp();
+    const std::vector<CardInfo> dealt = ViewCards();
+    const std::array<std::string, 2> deal = Settings().calendarData;
+    TapStock();
+    int first = Movable();
+    ASSERT_GE(first, 0);
+    TapCard(first);
+    WaitSettled();
+    int second = Movable();
+    ASSERT_GE(second, 0);
+    TapCard(second);
+    WaitSettled();
+    Press("UndoButton");
+    WaitSettled();
+    const std::vector<CardInfo> left = ViewCards();
+    const int moves = Manager().scoreKeeper->moves;
+    const int score = Manager().scoreKeeper->score;
+    const std::size_t steps = Manager().history.Count();
+    ASSERT_GE(steps, 2u);
+
+    RestartApp();
+    EXPECT_EQ(Settings().calendarData, deal) << "the saved game keeps its deal";
+    EXPECT_EQ(ViewCards(), left);
+    EXPECT_TRUE(Differences().empty()) << "the board follows the restored table";
+    for (const std::string& line : harness->LogLines()) {
+        EXPECT_EQ(line.find("Saved game"), std::string::npos) << line;
+    }
+    EXPECT_EQ(Manager().history.Count(), steps);
+    EXPECT_EQ(Manager().scoreKeeper->moves, moves);
+    EXPECT_EQ(Manager().scoreKeeper->score, score);
+    for (std::size_t i = 0; i < steps; ++i) {
+        Press("UndoButton");
+        WaitSettled();
+    }
+    EXPECT_EQ(ViewCards(), dealt);
+    EXPECT_EQ(LogicCards(), dealt);
+
+    Press("NewButton");
+    harness->Step(2);
+    Press("MenuRow3");  // "Restart This Game"
+    WaitSettled();
+    EXPECT_EQ(Settings().calendarData, deal);
+    EXPECT_EQ(ViewCards(), dealt);
+    EXPECT_EQ(Manager().scoreKeeper->moves, 0);
+}
+
+TEST_F(SavedGameTest, ABadSavedGameIsDroppedWithOneLogLineAndAFreshDealIsPlayed) {
+    // A real saved game to spoil.
+    StartApp();
+    int id = Movable();
+    ASSERT_GE(id, 0);
+    TapCard(id);
+    WaitSettled();
+    StopApp();
+    const std::string good = ReadStore(ContinueModeGame::KeyPiles);
+    ASSERT_FALSE(good.empty());
+
+    // The first card of the first pile becomes a card no deal holds.
+    std::string unknownCard = good;
+    std::size_t at = unknownCard.find("\"dataCardResumes\":[{\"id\":");
+    ASSERT_NE(at, std::string::npos);
+    at += std::string("\"dataCardResumes\":[{\"id\":").size();
+    std::size_t end = unknownCard.find(',', at);
+    unknownCard.replace(at, end - at, "999");
+    std::string tallPile = "{\"private_ad\":[{\"id\":-105,\"dataCardResumes\":[";
+    for (int i = 0; i < 26; ++i) {
+        tallPile += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i) +
+                    ",\"bestPlaceId\":0,\"parentID\":0,\"isOpen\":true}";
+    }
+    tallPile += "]}]}";
+    struct Case {
+        const char* name;
+        std::string piles;
+    };
+    for (const Case& c : {Case{"unparsable", "{\"private_ad\":[{oops"}, Case{"tall pile", tallPile},
+                          Case{"unknown card", unknownCard}}) {
+        WriteStore(ContinueModeGame::KeyPiles, c.piles);
+        StartApp();
+        std::vector<std::string> lines = harness->LogLines();
+        long dropped = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Saved game dropped") != std::string::npos;
+        });
+        EXPECT_EQ(dropped, 1) << c.name;
+        EXPECT_FALSE(ContinueModeGame::instance->isDataInMatch) << c.name;
+        EXPECT_EQ(Manager().scoreKeeper->moves, 0) << c.name;
+        EXPECT_EQ(Manager().history.Count(), 0u) << c.name;
+        EXPECT_TRUE(Differences().empty()) << c.name;
+        StopApp();
+        EXPECT_TRUE(ReadStore(ContinueModeGame::KeyPiles).empty()) << c.name;
+    }
+}
+
+}  // namespace
