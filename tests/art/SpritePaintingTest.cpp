@@ -172,3 +172,24 @@ TEST(SpritePainting, TheBigIndexSetReadsFromTheTopQuarterOfACard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpritePainting, SlicedSpritesLeaveAStretchableMiddle) {
+    int sliced = 0;
+    for (const auto& [name, sprite] : Bundle().ui->All()) {
+        const auto& b = sprite->border;  // left, bottom, right, top
+        if (b[0] + b[1] + b[2] + b[3] == 0)
+            continue;
+        SCOPED_TRACE(name);
+        ++sliced;
+        EXPECT_LT(b[0] + b[2], sprite->Width());
+        EXPECT_LT(b[1] + b[3], sprite->Height());
+        for (float v : b)
+            EXPECT_GT(v, 0.0f);
+    }
+    // Every button skin, the panels, the bars and the tile frame slice.
+    EXPECT_GE(sliced, static_cast<int>(Bundle().ui->skin.size()) + 5);
+}
+
+}  // namespace
