@@ -72,8 +72,7 @@ cairo_surface_t* GrainTile() {
 
 // Paints something smooth (gradients, soft light) at a quarter of the size and scales it up: the
 // result looks the same and costs a sixteenth of the per-pixel gradient work.
-void Smooth(cairo_t* cr, double w, double h, const std::function<void(cairo_t*)>& fn) {
-    const double f = 4;
+void Smooth(cairo_t* cr, double w, double h, const std::function<void(cairo_t*)>& fn, double f = 4) {
     int sw = static_cast<int>(std::ceil(w / f)) + 1, sh = static_cast<int>(std::ceil(h / f)) + 1;
     cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
     cairo_t* sc = cairo_create(small);
@@ -146,41 +145,46 @@ void Felt(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
 }
 
 void Wood(cairo_t* cr, double w, double h, const BackgroundRecipe& r) {
-    Smooth(cr, w, h, [&](cairo_t* c) {
-        cairo_rectangle(c, 0, 0, w, h);
-        FillVertical(c, {0, 0, w, h}, r.light, r.base);
-        cairo_new_path(c);
-    });
     uint32_t seed = 0x1234567u;
     double plank = std::min(w, h) / 5.5;
-    for (double x = 0; x < w; x += plank) {
-        // Each plank its own tone.
-        double tone = Uniform(seed) * 0.16 - 0.08;
-        cairo_rectangle(cr, x, 0, plank, h);
-        SetColor(cr, tone > 0 ? Rgb{1, 0.9, 0.75, tone} : Rgb{0.1, 0.05, 0, -tone});
-        cairo_fill(cr);
-        // Grain lines wander along the plank, stroked in three batches of shade and width.
-        for (int batch = 0; batch < 3; ++batch) {
-            for (int i = 0; i < 7; ++i) {
-                double gx = x + Uniform(seed) * plank;
-                double amp = plank * (0.02 + Uniform(seed) * 0.05);
-                double freq = 2 + Uniform(seed) * 3;
-                double ph = Uniform(seed) * 6.28;
-                cairo_move_to(cr, gx, 0);
-                for (double y = 0; y <= h; y += h / 40) {
-                    cairo_line_to(cr, gx + amp * std::sin(y / h * freq * 6.28 + ph), y);
+    // Plank tones and their grain are soft detail: painted at half size, in one pass.
+    Smooth(
+        cr, w, h,
+        [&](cairo_t* c) {
+            cairo_rectangle(c, 0, 0, w, h);
+            FillVertical(c, {0, 0, w, h}, r.light, r.base);
+            cairo_new_path(c);
+            for (double x = 0; x < w; x += plank) {
+                double tone = Uniform(seed) * 0.16 - 0.08;
+                cairo_rectangle(c, x, 0, plank, h);
+                SetColor(c, tone > 0 ? Rgb{1, 0.9, 0.75, tone} : Rgb{0.1, 0.05, 0, -tone});
+                cairo_fill(c);
+                // Grain lines wander along the plank, stroked in three batches of shade and width.
+                for (int batch = 0; batch < 3; ++batch) {
+                    for (int i = 0; i < 7; ++i) {
+                        double gx = x + Uniform(seed) * plank;
+                        double amp = plank * (0.02 + Uniform(seed) * 0.05);
+                        double freq = 2 + Uniform(seed) * 3;
+                        double ph = Uniform(seed) * 6.28;
+                        cairo_move_to(c, gx, 0);
+                        for (double y = 0; y <= h; y += h / 40) {
+                            cairo_line_to(c, gx + amp * std::sin(y / h * freq * 6.28 + ph), y);
+                        }
+                    }
+                    SetColor(c, Rgb{0.15, 0.07, 0.02, 0.10 + batch * 0.06});
+                    cairo_set_line_width(c, 0.9 + batch * 0.9);
+                    cairo_stroke(c);
                 }
             }
-            SetColor(cr, Rgb{0.15, 0.07, 0.02, 0.10 + batch * 0.06});
-            cairo_set_line_width(cr, 0.7 + batch * 0.8);
-            cairo_stroke(cr);
-        }
+        },
+        2);
+    for (double x = 0; x < w; x += plank) {
         cairo_move_to(cr, x + 0.5, 0);
         cairo_line_to(cr, x + 0.5, h);
-        SetColor(cr, Rgb{0.08, 0.03, 0.0, 0.55});
-        cairo_set_line_width(cr, std::max(1.5, plank * 0.012));
-        cairo_stroke(cr);
     }
+    SetColor(cr, Rgb{0.08, 0.03, 0.0, 0.55});
+    cairo_set_line_width(cr, std::max(1.5, plank * 0.012));
+    cairo_stroke(cr);
     Grain(cr, 0.35);
     Vignette(cr, w, h, 0.6);
 }
