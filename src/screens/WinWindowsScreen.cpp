@@ -1,5 +1,6 @@
 #include "screens/WinWindowsScreen.h"
 
+#include "platform/GameObject.h"
 #include "platform/ParticleEmitter.h"
 #include "screens/PopUpManager.h"
 #include "screens/ScreensBridge.h"
@@ -11,7 +12,10 @@ void WinWindowsScreen::OnEnable() {
         Screens().clearSavedGame();
     }
     if (winEffect) {
-        winEffect->Play();
+        // The effect with the emitters under it, as one particle system.
+        for (auto* emitter : winEffect->Owner().GetComponentsInChildren<platform::ParticleEmitter>()) {
+            emitter->Play();
+        }
     }
     StartRoutine(CloseLater());
 }

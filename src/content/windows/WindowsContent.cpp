@@ -6,6 +6,7 @@
 #include "ads/AdsController.h"
 #include "ads/AdsControllerSettings.h"
 #include "content/art/UiSprites.h"
+#include "content/windows/WindowArt.h"
 #include "content/windows/WindowsLayout.h"
 #include "content/windows/WindowsTexts.h"
 #include "platform/Button.h"
@@ -90,14 +91,13 @@ Image* Picture(GameObject* node, const SpritePtr& sprite, Color fallback) {
 // A window: full-screen, a dimmed backdrop that swallows presses meant for the table, and a panel
 // with a title band. Returns the panel.
 GameObject* WindowFrame(GameObject* window, const std::string& title, Vector2 size) {
-    auto ui = Ui();
     GameObject* backdrop = Stretch("Backdrop", window);
     backdrop->AddComponent<Image>()->SetColor(L::Backdrop);
     GameObject* panel = Node("Panel", window, {0, 0}, size);
-    Picture(panel, ui ? ui->panel : nullptr, {0.98f, 0.97f, 0.94f, 1});
-    GameObject* band =
-        Node("Header", panel, {0, size.y / 2 - L::HeaderHeight / 2 - 24}, {size.x - 60, L::HeaderHeight});
-    Picture(band, ui ? ui->panelHeader : nullptr, {0.15f, 0.55f, 0.3f, 1})->SetRaycastTarget(false);
+    Picture(panel, window_art::Panel(size), {0.98f, 0.97f, 0.94f, 1});
+    const Vector2 bandSize{size.x - 60, L::HeaderHeight};
+    GameObject* band = Node("Header", panel, {0, size.y / 2 - L::HeaderHeight / 2 - 24}, bandSize);
+    Picture(band, window_art::Header(bandSize), {0.15f, 0.55f, 0.3f, 1})->SetRaycastTarget(false);
     Label(band, "Title", title, L::TitleFont, L::HeadInk, TextAnchor::MiddleCenter, {0, 0},
           {size.x - 100, L::HeaderHeight}, true);
     return panel;
@@ -130,10 +130,8 @@ GameObject* BuildChoiceButton(GameObject* parent) {
     element->preferredWidth = L::ButtonSize.x;
     element->preferredHeight = L::ButtonSize.y;
     auto* initer = node->AddComponent<ResultButtonIniter>();
-    initer->image = Picture(node, ui && !ui->skin.empty() ? ui->skin[0] : nullptr, {0.36f, 0.42f, 0.49f, 1});
-    if (ui) {
-        initer->skin = ui->skin;
-    }
+    initer->skin = window_art::ButtonSkins(L::ButtonSize);
+    initer->image = Picture(node, initer->skin[0], {0.36f, 0.42f, 0.49f, 1});
     GameObject* caption = Stretch("Label", node);
     auto* text = caption->AddComponent<Text>();
     text->SetFontSize(L::ButtonFont);
@@ -176,8 +174,7 @@ GameObject* MenuButton(GameObject* parent, const std::string& label, int skin, s
     auto* element = node->AddComponent<LayoutElement>();
     element->preferredWidth = L::MenuButtonSize.x;
     element->preferredHeight = L::MenuButtonSize.y;
-    Picture(node, ui && skin < static_cast<int>(ui->skin.size()) ? ui->skin[skin] : nullptr,
-            {0.2f, 0.5f, 0.8f, 1});
+    Picture(node, window_art::ButtonSkins(L::MenuButtonSize).at(skin), {0.2f, 0.5f, 0.8f, 1});
     node->AddComponent<Button>()->onClick.AddListener(std::move(action));
     GameObject* caption = Stretch("Label", node);
     auto* text = caption->AddComponent<Text>();
@@ -230,7 +227,7 @@ GameObject* BuildMessageBox(GameObject* parent) {
         auto* element = node->AddComponent<LayoutElement>();
         element->preferredWidth = 250;
         element->preferredHeight = L::ButtonSize.y;
-        Picture(node, ui && ui->skin.size() > 4 ? ui->skin[4] : nullptr, {0.2f, 0.5f, 0.8f, 1});
+        Picture(node, window_art::ButtonSkins({250, L::ButtonSize.y})[4], {0.2f, 0.5f, 0.8f, 1});
         auto* button = node->AddComponent<DialogButton>();
         GameObject* caption = Stretch("Label", node);
         button->label = caption->AddComponent<Text>();
@@ -296,9 +293,13 @@ GameObject* BuildResultScreen(GameObject* holder) {
     Label(effect, "Record", "NEW BEST TIME!", 52, {0.85f, 0.55f, 0.05f, 1}, TextAnchor::MiddleCenter, {0, 0},
           {L::ResultSize.x - 100, 100}, true);
     GameObject* sparks = Node("Sparks", effect, {0, 0}, {10, 10});
+    sparks->SetAsFirstSibling();
     auto* emitter = sparks->AddComponent<ParticleEmitter>();
     emitter->burstCount = 60;
     emitter->lifetime = 1.2f;
+    emitter->startSpeedMin = 250;
+    emitter->startSpeedMax = 520;
+    emitter->gravity = {0, -300};
     emitter->startColor = L::Gold;
     emitter->endColor = {1, 0.9f, 0.5f, 0};
     emitter->startSize = 18;
@@ -332,25 +333,46 @@ GameObject* BuildScrollScreen(GameObject* holder) {
 }
 
 GameObject* BuildWinScreen(GameObject* holder) {
+    auto ui = Ui();
     GameObject* window = NewWindow("WinEffectScreen", holder);
     GameObject* shade = Stretch("Shade", window);
     shade->AddComponent<Image>()->SetColor({0, 0, 0, 0.35f});
-    Label(window, "Title", "YOU WIN!", 150, L::Gold, TextAnchor::MiddleCenter, {0, 80}, {1000, 200}, true);
-    Label(window, "Subtitle", "Well played", 60, {1, 1, 1, 0.9f}, TextAnchor::MiddleCenter, {0, -60},
-          {1000, 90});
-    GameObject* sparks = Node("Effect", window, {0, 0}, {10, 10});
-    auto* emitter = sparks->AddComponent<ParticleEmitter>();
-    emitter->burstCount = 140;
+    // Gold sparks with the four suits among them, behind the words.
+    GameObject* effect = Node("Effect", window, {0, 0}, {10, 10});
+    auto* emitter = effect->AddComponent<ParticleEmitter>();
+    emitter->burstCount = 90;
     emitter->lifetime = 2.0f;
     emitter->startSpeedMin = 300;
     emitter->startSpeedMax = 900;
     emitter->gravity = {0, -600};
-    emitter->startSize = 26;
-    emitter->endSize = 8;
+    emitter->startSize = 22;
+    emitter->endSize = 6;
     emitter->startColor = L::Gold;
     emitter->endColor = {1, 0.35f, 0.3f, 0};
-    emitter->emissionRate = 40;
+    emitter->emissionRate = 30;
     emitter->duration = 3;
+    for (int suit = 0; ui && suit < 4; ++suit) {
+        GameObject* node = Node("Suit " + std::to_string(suit), effect, {0, 0}, {10, 10});
+        auto* confetti = node->AddComponent<ParticleEmitter>();
+        confetti->Seed(7919u * (suit + 1));
+        confetti->texture = ui->suitParticle[suit];
+        confetti->burstCount = 12;
+        confetti->lifetime = 2.2f;
+        confetti->startSpeedMin = 350;
+        confetti->startSpeedMax = 850;
+        confetti->gravity = {0, -650};
+        confetti->startSize = 56;
+        confetti->endSize = 30;
+        confetti->endColor = {1, 1, 1, 0};
+        confetti->emissionRate = 4;
+        confetti->duration = 3;
+    }
+    const Vector2 bandSize{940, 360};
+    GameObject* band = Node("Band", window, {0, 20}, bandSize);
+    Picture(band, window_art::Header(bandSize), {0.1f, 0.4f, 0.2f, 1})->SetRaycastTarget(false);
+    Label(window, "Title", "YOU WIN!", 140, L::Gold, TextAnchor::MiddleCenter, {0, 70}, {1000, 190}, true);
+    Label(window, "Subtitle", "Well played", 58, {1, 1, 1, 0.92f}, TextAnchor::MiddleCenter, {0, -70},
+          {1000, 90});
     auto* win = window->AddComponent<WinWindowsScreen>();
     win->winEffect = emitter;
     return window;
@@ -383,7 +405,8 @@ GameObject* BuildStatsScreen(GameObject* holder) {
         const float w = L::StatsGroupSize.x - 40;
         float y = L::StatsGroupSize.y / 2 - 34;
         Label(box, "Mode", texts::ModeTitles[mode], L::StatsGroupTitleFont, {0.12f, 0.45f, 0.24f, 1},
-              TextAnchor::MiddleCenter, {0, y}, {w, 50}, true);
+              TextAnchor::MiddleCenter, {0, y}, {w, 50}, true)
+            ->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
         platform::Text** fields[8] = {&group->HighScores,
                                       &group->GamesPlayed,
                                       &group->GamesWon,
@@ -413,13 +436,13 @@ GameObject* BuildMainMenu(GameObject* parent) {
     GameObject* panel = Stretch("Panel", root);
     panel->AddComponent<Image>()->SetColor(L::MenuBackground);
     panel->AddComponent<QuitGame>();
-    Label(panel, "Title", "Solitaire", 150, L::Gold, TextAnchor::MiddleCenter, {0, 560}, {1000, 200}, true);
-    Label(panel, "Subtitle", "Klondike", 56, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter, {0, 420},
+    Label(panel, "Title", "Solitaire", 150, L::Gold, TextAnchor::MiddleCenter, {0, 430}, {1000, 200}, true);
+    Label(panel, "Subtitle", "Klondike", 56, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter, {0, 290},
           {1000, 80});
-    GameObject* column = Node("Buttons", panel, {0, -120}, {L::MenuButtonSize.x, 900});
+    GameObject* column = Node("Buttons", panel, {0, -170}, {L::MenuButtonSize.x, 760});
     auto* layout = column->AddComponent<VerticalLayoutGroup>();
     layout->spacing = L::MenuButtonGap;
-    layout->childAlignment = TextAnchor::UpperCenter;
+    layout->childAlignment = TextAnchor::MiddleCenter;
     layout->childControlWidth = true;
     layout->childControlHeight = true;
     layout->childForceExpandWidth = false;

@@ -41,11 +41,11 @@ inline constexpr float StatsGroupsTop = 300;
 inline constexpr platform::Vector2 StatsGroupSize{480, 410};
 inline constexpr float StatsGroupGap = 20;
 inline constexpr float StatsRowHeight = 41;
-inline constexpr int StatsGroupTitleFont = 32;
+inline constexpr int StatsGroupTitleFont = 29;
 inline constexpr int StatsRowFont = 28;
 
 inline constexpr platform::Vector2 RulesSize{980, 1600};
-inline constexpr int RulesFont = 33;
+inline constexpr int RulesFont = 36;
 
 inline constexpr platform::Vector2 MenuButtonSize{560, 130};
 inline constexpr float MenuButtonGap = 36;

@@ -4,35 +4,24 @@
 namespace texts {
 
 inline constexpr const char* Rules =
-    "The aim: move all 52 cards onto the four foundations,\n"
-    "one pile per suit, from Ace up to King.\n\n"
-    "The table: seven columns. Only the top card of each\n"
-    "column starts face up. The rest of the deck is the stock.\n\n"
-    "Columns: build down in alternating colours, a red\n"
-    "Nine on a black Ten. You may move a face-up run of\n"
-    "cards together. A card that is uncovered turns over.\n"
-    "Only a King, or a run that starts with a King,\n"
-    "goes into an empty column.\n\n"
-    "Stock: tap it to turn one or three cards onto the\n"
-    "waste, as set in the options. The top waste card\n"
-    "can be played. An empty stock turns the waste back.\n\n"
-    "Scoring: Standard rewards every useful move and\n"
-    "costs points over time. Vegas pays for each card on\n"
-    "a foundation and limits how often the stock turns;\n"
-    "cumulative Vegas carries the score to the next deal.";
+    "Goal: build all 52 cards onto the four foundations, one pile per suit, from Ace up to King.\n\n"
+    "Table: seven columns, each with only its top card face up. The rest of the deck is the stock.\n\n"
+    "Columns: build down in alternating colours, such as a red Nine on a black Ten. A face-up run moves "
+    "as one. A card that is uncovered turns face up. Only a King, or a run that starts with a King, may "
+    "fill an empty column.\n\n"
+    "Stock: tap it to turn one or three cards onto the waste, as the options say. The top card of the "
+    "waste can be played. Tap the empty stock to turn the waste back.\n\n"
+    "Scoring: Standard rewards useful moves and costs points as time passes. Vegas pays for each card "
+    "on a foundation and limits how often the stock turns. Cumulative Vegas carries the score on to the "
+    "next deal.";
 
 inline constexpr const char* HowToPlay =
-    "Tap a card to send it where it fits best,\n"
-    "or drag it to the place you choose.\n\n"
-    "Tap the stock to draw. Tap the empty stock\n"
-    "to turn the waste over again.\n\n"
-    "Undo takes back your last move, as often\n"
-    "as you like. Hint shows a useful move.\n\n"
-    "When every card is face up and the stock is\n"
-    "empty, Auto Complete finishes the game for you.\n\n"
-    "Stuck? Every deal can be won: the Solution\n"
-    "button plays it through, and you can pause,\n"
-    "speed it up or leave at any time.";
+    "Tap a card to send it where it fits, or drag it to the place you choose.\n\n"
+    "Tap the stock to draw. Tap the empty stock to turn the waste over again.\n\n"
+    "Undo takes back your last move, as often as you like. Hint shows a useful move.\n\n"
+    "Once every card is face up and the stock is empty, Auto Complete finishes the game for you.\n\n"
+    "Stuck? Every deal can be won: Solution plays it through, and you can pause, speed it up or leave "
+    "at any time.";
 
 // By statistics mode: draw one or three under Standard, Vegas and cumulative Vegas.
 inline constexpr const char* ModeTitles[6] = {
