@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "TableFixture.h"
+#include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "table/CardItem.h"
 #include "table/CardItemsDeck.h"
@@ -110,7 +111,16 @@ TEST_F(TableFixture, ADragBetweenTwoColumnsReportsBothTopsNearestFirstAndMovesTh
     const Vector2 b = Center(king);
     // A third of the way from column 2 to column 3.
     const Vector2 drop = a + (b - a) * 0.33f;
-    harness->Drag(Center(five), drop, 10);
+    harness->Press(Center(five));
+    for (int i = 1; i <= 10; ++i) {
+        harness->MoveTo(Center(five) + (drop - Center(five)) * (static_cast<float>(i) / 10));
+    }
+    // The picked-up pile is drawn above every other pile while it is dragged.
+    const platform::GameObject& helper = view->Owner();
+    EXPECT_EQ(view->tableuStacks[0]->Owner().SiblingIndex(), helper.ChildCount() - 1);
+    EXPECT_LT(Vector2::Distance(Center(five), drop), 1.0f) << "the card follows the pointer";
+    harness->Screenshot(std::filesystem::temp_directory_path() / "table_drag.png");
+    harness->Release(drop);
     ASSERT_EQ(game->drops.size(), 1u);
     EXPECT_EQ(game->drops[0].cardId, five->Id);
     EXPECT_EQ(game->drops[0].parentId, view->tableuStacks[0]->Id);
