@@ -42,9 +42,9 @@ void TestHarness::Step(int frames) {
 }
 
 void TestHarness::StepSeconds(double seconds) {
-    double until = Time::TimeSinceStart() + seconds - 1e-9;
+    double until = Time::UnscaledTime() + seconds - 1e-9;
     int guard = 0;
-    while (Time::TimeSinceStart() < until && guard++ < 1000000) {
+    while (Time::UnscaledTime() < until && guard++ < 1000000) {
         Step();
     }
 }

@@ -41,7 +41,7 @@ public:
 
     // Steps frames of the fixed length.
     void Step(int frames = 1);
-    // Steps until the game time has advanced at least that far.
+    // Steps until that much unscaled time has passed.
     void StepSeconds(double seconds);
     // Steps until the predicate holds; false when it did not within maxFrames.
     bool StepUntil(const std::function<bool()>& predicate, int maxFrames = 1000);
