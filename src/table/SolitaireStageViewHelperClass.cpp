@@ -297,6 +297,7 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
     }
     const GameSettings& settings = GameSettings::Instance();
     Call(Hud().SetBarsVisibility, settings.isMoveTimeSet, settings.isMoveTimeSet, settings.isScoreSet);
+    Call(Hud().RefreshLayout);
 }
 
 void SolitaireStageViewHelperClass::ChangeCardFace() {
@@ -360,6 +361,18 @@ CardItemBase* SolitaireStageViewHelperClass::GetDeckStack() const {
 std::vector<CardInfo> SolitaireStageViewHelperClass::GetCardInfos() {
     std::vector<CardInfo> infos;
     infos.reserve(registry_.size());
+    // One walk per pile gives every card its place.
+    std::unordered_map<const CardItem*, int> places;
+    for (CardItem* root : registry_) {
+        if (!root->isRoot) {
+            continue;
+        }
+        const std::vector<CardItem*> pile = root->getChildCardsList();
+        const bool fromTop = root->isDeck && root->debugZoneIndex == 0;
+        for (size_t i = 0; i < pile.size(); ++i) {
+            places[pile[i]] = fromTop ? static_cast<int>(pile.size() - 1 - i) : static_cast<int>(i);
+        }
+    }
     for (CardItem* item : registry_) {
         if (item->isRoot) {
             continue;
@@ -379,16 +392,8 @@ std::vector<CardInfo> SolitaireStageViewHelperClass::GetCardInfos() {
         info.Zone =
             root->isFoundation ? ZoneKind::Foundation : (root->isDeck ? ZoneKind::Deck : ZoneKind::Tableu);
         info.ZoneIndex = root->debugZoneIndex;
-        info.InStackIndex = -1;
-        if (root != item) {
-            const std::vector<CardItem*> pile = root->getChildCardsList();
-            const auto at = std::find(pile.begin(), pile.end(), item);
-            if (at != pile.end()) {
-                const int index = static_cast<int>(at - pile.begin());
-                const bool fromTop = root->isDeck && root->debugZoneIndex == 0;
-                info.InStackIndex = fromTop ? static_cast<int>(pile.size()) - 1 - index : index;
-            }
-        }
+        const auto place = places.find(item);
+        info.InStackIndex = place != places.end() ? place->second : -1;
         infos.push_back(info);
     }
     return infos;

@@ -78,6 +78,8 @@ public:
         std::function<void()> UpdateGameMode;
         std::function<void(bool on)> SetSolutionLayout;
         std::function<void(bool moves, bool time, bool score)> SetBarsVisibility;
+        // Lays the table and the HUD out again for the current orientation and hand.
+        std::function<void()> RefreshLayout;
     };
     static inline TableHud hud;
 
