@@ -1,0 +1,77 @@
+#include "TableFixture.h"
+#include "content/stage/TableLayoutNumbers.h"
+#include "platform/RectTransform.h"
+#include "table/CardItem.h"
+#include "table/CardMove.h"
+#include "table/SmoothMovementManager.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+using platform::Vector3;
+
+TEST_F(TableFixture, EachMovementKindSelectsItsOwnSmoothingTime) {
+    SmoothMovementManager* manager = SmoothMovementManager::instance();
+    ASSERT_NE(manager, nullptr);
+    const std::pair<MovementKind, float> kinds[] = {
+        {MovementKind::Deal, table_layout::SpeedDeal},
+        {MovementKind::Deck, table_layout::SpeedDeck},
+        {MovementKind::Move, table_layout::SpeedMove},
+        {MovementKind::Undo, table_layout::SpeedUndo},
+        {MovementKind::Hint, table_layout::SpeedHint},
+        {MovementKind::AutoComplete, table_layout::SpeedAutoComplete},
+        {MovementKind::Solution1x, table_layout::SpeedSolution1x},
+        {MovementKind::Solution2x, table_layout::SpeedSolution2x},
+        {MovementKind::Solution3x, table_layout::SpeedSolution3x},
+    };
+    for (const auto& [kind, seconds] : kinds) {
+        manager->SetMovingSpeed(kind);
+        EXPECT_EQ(manager->currentSpeedType, kind);
+        EXPECT_FLOAT_EQ(manager->GetSmoothSpeed(), seconds) << static_cast<int>(kind);
+    }
+    manager->SetMovingSpeed(9);
+    EXPECT_FLOAT_EQ(manager->GetSmoothSpeed(), table_layout::SpeedSolution3x)
+        << "an unknown kind keeps the time";
+    static_assert(table_layout::SpeedSolution1x > table_layout::SpeedSolution2x &&
+                  table_layout::SpeedSolution2x > table_layout::SpeedSolution3x);
+}
+
+TEST(CardMoveSmoothing, ApproachesWithoutOvershootAndStopsAtTheTarget) {
+    Vector3 velocity{0, 0, 0};
+    Vector3 at{0, 0, 0};
+    const Vector3 target{300, -120, 0};
+    float last = Vector3::Distance(at, target);
+    int steps = 0;
+    while (Vector3::Distance(at, target) >= 5 && steps < 200) {
+        at = CardMove::SmoothDamp(at, target, velocity, 0.06f, 1.0f / 45);
+        const float d = Vector3::Distance(at, target);
+        EXPECT_LE(d, last + 1e-3f);
+        EXPECT_LE(at.x, target.x + 1e-3f) << "passed the target";
+        last = d;
+        ++steps;
+    }
+    // About three smoothing times at 45 frames a second.
+    EXPECT_GE(steps, 5);
+    EXPECT_LE(steps, 14);
+    // A step that would pass the target lands on it, at rest.
+    velocity = {5000, 0, 0};
+    const Vector3 landed = CardMove::SmoothDamp({299, 0, 0}, {300, 0, 0}, velocity, 0.06f, 0.1f);
+    EXPECT_EQ(landed, (Vector3{300, 0, 0}));
+    EXPECT_EQ(velocity, (Vector3{0, 0, 0}));
+}
+
+TEST_F(TableFixture, ACardMovedTwiceToOnePlaceArrivesOnceAndRunsOnlyTheSecondAction) {
+    Deal(ShuffledDeck(40));
+    CardItem* card = view->stockStack->getChildestItem();
+    CardMove* move = card->GetComponent<CardMove>();
+    CardItem* target = view->tableuStacks[0]->getChildestItem();
+    int first = 0;
+    int second = 0;
+    move->Move(card->Id, &card->rect(), &target->rect(), {0, -90}, [&first] { ++first; });
+    harness->Step(2);
+    move->Move(card->Id, &card->rect(), &target->rect(), {0, -90}, [&second] { ++second; });
+    Settle();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    const platform::Vector2 place = target->rect().TransformPoint({0, -90});
+    EXPECT_NEAR(card->rect().Position().x, place.x, 0.01f);
+    EXPECT_NEAR(card->rect().Position().y, place.y, 0.01f);
+}
