@@ -239,10 +239,21 @@ platform::AudioClipPtr Claps(const std::string& name, uint32_t seed, double beat
     for (int p = 0; p < people; ++p) {
         double tone = 1100 + noise.Uniform() * 1300;
         double offset = noise.Uniform() * beat * 0.5;
+        // Each person claps a few ways; the claps are mixed in rather than made anew every time.
+        Track shapes[3] = {Silence(0.2), Silence(0.2), Silence(0.2)};
+        for (Track& shape : shapes) {
+            AddClap(shape, noise, 0, 1.0, tone * (0.92 + 0.16 * noise.Uniform()));
+        }
         for (int c = 0; c < clapsCount; ++c) {
-            double when = offset + c * beat + (noise.Uniform() - 0.5) * beat * 0.18;
+            double when = std::max(0.0, offset + c * beat + (noise.Uniform() - 0.5) * beat * 0.18);
             double swell = 0.6 + 0.4 * std::sin(kPi * (c + 0.5) / clapsCount);
-            AddClap(t, noise, std::max(0.0, when), swell * (0.7 + 0.3 * noise.Uniform()), tone);
+            float gain = static_cast<float>(swell * (0.7 + 0.3 * noise.Uniform()));
+            const Track& shape = shapes[static_cast<int>(noise.Uniform() * 2.999)];
+            size_t from = std::min(t.size(), static_cast<size_t>(when * kRate));
+            size_t len = std::min(shape.size(), t.size() - from);
+            for (size_t i = 0; i < len; ++i) {
+                t[from + i] += gain * shape[i];
+            }
         }
     }
     return Finish(name, std::move(t), 0.003, 0.12);
