@@ -397,6 +397,14 @@ void Engine::HandleEvent(const SDL_Event& event) {
                 pointerUp(toWorld(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                inputThisFrame_ = true;
+                float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                events_.Scroll(Input::pointerPosition_,
+                               {event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+            }
+            break;
         case SDL_FINGERDOWN:
             if (trackedFinger_ < 0 && !Input::pointerDown_) {
                 trackedFinger_ = event.tfinger.fingerId;

@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/InputField.h"
 #include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
 #include "platform/Time.h"
 
 #include <algorithm>
@@ -17,6 +18,17 @@ namespace {
 void CollectHits(GameObject& node, Vector2 point, bool blocked, std::vector<Graphic*>& hits) {
     if (!node.ActiveInHierarchy()) {
         return;
+    }
+    if (auto* mask = node.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+        Vector2 c[4];
+        node.Transform().GetWorldCorners(c);
+        float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+              x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+              y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+        if (point.x < x0 || point.x > x1 || point.y < y0 || point.y > y1) {
+            return;  // clipped away: nothing below can be hit here
+        }
     }
     for (auto* group : node.GetComponents<CanvasGroup>()) {
         if (!group->IsActiveAndEnabled()) {
@@ -206,6 +218,15 @@ void EventSystem::PointerUp(Vector2 position) {
     data_.dragging = false;
     drag_.Reset();
     SyncData();
+}
+
+void EventSystem::Scroll(Vector2 position, Vector2 delta) {
+    PointerEventData data;
+    data.position = position;
+    data.scrollDelta = delta;
+    GameObject* target = RaycastTop(position);
+    data.pointerEnter = target;
+    ExecuteHierarchy<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::CancelPointer() {

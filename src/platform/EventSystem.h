@@ -29,6 +29,8 @@ public:
     void PointerDown(Vector2 position);
     void PointerMove(Vector2 position);
     void PointerUp(Vector2 position);
+    // A wheel movement over the position, in lines (y up), to the nearest scroll handler.
+    void Scroll(Vector2 position, Vector2 delta);
     // Ends a press without a click (the window lost the pointer).
     void CancelPointer();
 

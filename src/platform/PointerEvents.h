@@ -20,6 +20,7 @@ struct PointerEventData {
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;
+    Vector2 scrollDelta;  // wheel movement of a scroll event, in lines (y up)
     int clickCount = 0;
     double clickTime = 0;
 };
@@ -60,6 +61,11 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 class IDropHandler {
 public:

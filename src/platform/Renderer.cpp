@@ -5,6 +5,7 @@
 #include "platform/Graphic.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -297,6 +298,38 @@ void Renderer::DrawNode(GameObject& node, float alpha) {
     if (alpha <= 0) {
         return;
     }
+    SDL_Rect savedClip{};
+    bool hadClip = false, clipping = false;
+    if (auto* mask = node.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+        Flush();
+        batchTexture_ = nullptr;
+        clipping = true;
+        hadClip = SDL_RenderIsClipEnabled(renderer_);
+        SDL_RenderGetClipRect(renderer_, &savedClip);
+        Vector2 corners[4];
+        node.Transform().GetWorldCorners(corners);
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Vector2& c : corners) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(height_ - y1)),
+                      static_cast<int>(std::ceil(x1) - std::floor(x0)),
+                      static_cast<int>(std::ceil(y1) - std::floor(y0))};
+        if (hadClip) {
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&clip, &savedClip, &both)) {
+                both = {0, 0, 0, 0};
+            }
+            clip = both;
+        }
+        if (clip.w <= 0 || clip.h <= 0) {
+            return;  // nothing of the subtree can show
+        }
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
     for (auto& c : node.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (graphic && graphic->IsActiveAndEnabled()) {
@@ -306,6 +339,11 @@ void Renderer::DrawNode(GameObject& node, float alpha) {
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
         DrawNode(*node.Child(i), alpha);
+    }
+    if (clipping) {
+        Flush();
+        batchTexture_ = nullptr;
+        SDL_RenderSetClipRect(renderer_, hadClip ? &savedClip : nullptr);
     }
 }
 

@@ -133,6 +133,17 @@ void TestHarness::DragObject(const std::string& objectName, Vector2 to, int step
     Drag(CenterOf(FindObject(objectName)), to, steps);
 }
 
+void TestHarness::Wheel(Vector2 position, float lines) {
+    PushMouse(SDL_MOUSEMOTION, position);
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = static_cast<Sint32>(lines);
+    event.wheel.preciseY = lines;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&event);
+    Step();
+}
+
 void TestHarness::PressKey(int sdlScancode) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;

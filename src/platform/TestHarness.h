@@ -57,6 +57,8 @@ public:
     // The same on the centre of a named node (found by name or path; throws when missing).
     void ClickObject(const std::string& objectName);
     void DragObject(const std::string& objectName, Vector2 to, int steps = 8);
+    // A mouse wheel movement over a position, in lines (positive y: away from the user).
+    void Wheel(Vector2 position, float lines);
     void PressKey(int sdlScancode);  // down in one frame, up in the next
     void PressBack();
     // Types text as the system's text entry delivers it, in one frame.
