@@ -22,6 +22,7 @@
 #include "platform/Scene.h"
 #include "platform/TestHarness.h"
 #include "platform/Text.h"
+#include "screens/HUDController.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScreensBridge.h"
@@ -167,4 +168,71 @@ TEST_F(EndOfGameTest, AWonGameShowsTheWinWindowThenItsResultAndNewGameDealsTheNe
     auto* stats = windows.statsScreen->GetComponent<StatsScreen>();
     EXPECT_EQ(stats->statsGroups[mode]->GamesWon->GetText(), "1");
     EXPECT_EQ(stats->statsGroups[mode]->WinRate->GetText(), "100%");
+}
+
+namespace {
+std::optional<platform::AdFormat> OnScreen() {
+    auto shown = platform::AdsSdk::Presentation().fullScreen;
+    return shown ? std::optional<platform::AdFormat>(shown->format) : std::nullopt;
+}
+}  // namespace
+
+TEST_F(EndOfGameTest, TheHudButtonsShowARewardedAdOnTheirCountedPress) {
+    struct Case {
+        const char* button;
+        int pressesToAd;
+        double pause;  // a hint shows its move first
+    } cases[] = {{"UndoButton", 6, 0.1}, {"HintButton", 6, 2.0}};
+    harness->StepSeconds(1.5);  // the ads have loaded
+    for (const Case& c : cases) {
+        for (int i = 1; i <= c.pressesToAd; ++i) {
+            ASSERT_EQ(OnScreen(), std::nullopt) << c.button << " press " << i;
+            harness->ClickObject(c.button);
+            harness->StepSeconds(c.pause);
+        }
+        EXPECT_EQ(OnScreen(), platform::AdFormat::Rewarded) << c.button;
+        harness->StepSeconds(5.5);
+        EXPECT_TRUE(platform::AdsSdk::CloseFullScreenAd());
+        harness->Step(2);
+        AdsController::instance->RequestVideo();
+        harness->StepSeconds(1.5);
+    }
+    // The solution button counts its presses the same way, every third one.
+    auto* hud = HUDController::existing();
+    ASSERT_NE(hud, nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_EQ(OnScreen(), std::nullopt) << "solution press " << i;
+        hud->OnSolutionPressed();
+        harness->Step(2);
+    }
+    EXPECT_EQ(OnScreen(), platform::AdFormat::Rewarded);
+}
+
+TEST_F(EndOfGameTest, NewGameChoicesShowThreeInterstitialsThenARewardedAd) {
+    const char* mix[] = {"Random Shuffle", "Restart This Game", "Winning Deal", "Random Shuffle"};
+    const platform::AdFormat expected[] = {platform::AdFormat::Interstitial, platform::AdFormat::Interstitial,
+                                           platform::AdFormat::Interstitial, platform::AdFormat::Rewarded};
+    harness->StepSeconds(1.5);
+    for (int i = 0; i < 4; ++i) {
+        harness->ClickObject("NewButton");
+        harness->Step(2);
+        GameObject* row = nullptr;
+        for (int r = 0; r < 5 && !row; ++r) {
+            GameObject* candidate = GameObject::FindGlobal("MenuRow" + std::to_string(r));
+            auto* text = candidate ? candidate->GetComponentInChildren<platform::Text>() : nullptr;
+            if (text && text->GetText() == mix[i]) {
+                row = candidate;
+            }
+        }
+        ASSERT_NE(row, nullptr) << mix[i] << " is not in the menu";
+        harness->Click(platform::TestHarness::CenterOf(*row));
+        harness->Step(2);
+        EXPECT_EQ(OnScreen(), expected[i]) << "choice " << i + 1 << ": " << mix[i];
+        if (OnScreen()) {
+            harness->StepSeconds(5.5);
+            platform::AdsSdk::CloseFullScreenAd();
+        }
+        ASSERT_TRUE(harness->StepUntil([this] { return Settled(); }, 3000));
+        harness->StepSeconds(1.5);
+    }
 }

@@ -487,7 +487,9 @@ void RegisterWindowsContent() {
     ads->interstitialUnitIdAndroid = "house-interstitial";
     ads->rewardedUnitIdAndroid = "house-rewarded";
     ads->showGUI = false;
-    ads->showBanner = true;
+    // Off until the table's layout leaves room for the strip: at the foot of the screen it covers the
+    // HUD's bottom buttons.
+    ads->showBanner = false;
     ads->showOpenAD = true;
     ads->firstShowOpenAD = false;
     Resources::Register("AdsControllerSettings", ads);
