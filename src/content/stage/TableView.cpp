@@ -261,6 +261,8 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
         root->Id = -101 - f;
         root->offsetForAllChilds = table_layout::SquareOffset;
         root->offsetForAllChildsOpened = table_layout::SquareOffset;
+        // Only single cards go up: a card with cards on it is never dropped from here.
+        root->Owner().AddComponent<CardHasChild>();
         view->foundationStacks.push_back(root);
     }
     for (int t = 0; t < 7; ++t) {
@@ -290,6 +292,7 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
     for (CardItem* root : {waste, stock}) {
         root->offsetForAllChilds = table_layout::SquareOffset;
         root->offsetForAllChildsOpened = table_layout::SquareOffset;
+        root->Owner().AddComponent<CardHasChild>();
     }
     deck->image = stock->GetComponent<Image>();
     deck->deckHiddenContainer = stock;
