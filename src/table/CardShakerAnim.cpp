@@ -22,6 +22,11 @@ void CardShakerAnim::Shake() {
     isShaking = true;
 }
 
+void CardShakerAnim::Stop() {
+    isShaking = false;
+    shakeElapsed = 0;
+}
+
 void CardShakerAnim::Update() {
     if (!isShaking) {
         return;

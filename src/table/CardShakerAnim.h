@@ -17,6 +17,8 @@ public:
     float shakeElapsed = 0;
 
     void Shake();
+    // Ends a shake where the card is now, without putting it back (it is being moved elsewhere).
+    void Stop();
     void Start() override;
     void Update() override;
 };

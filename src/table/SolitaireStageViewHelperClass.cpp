@@ -163,6 +163,9 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* card, CardItem* target, b
     const bool salute =
         !fromRoot->isFoundation && toRoot->isFoundation && GameSettings::Instance().isEffectSet;
     platform::Tween::Kill(&card->rect());
+    if (auto* shaker = card->GetComponent<CardShakerAnim>()) {
+        shaker->Stop();
+    }
     attachCard(card, target);
     card->offsetForAllChilds = target->offsetForAllChilds;
     card->offsetForAllChildsOpened = target->offsetForAllChildsOpened;
@@ -405,6 +408,10 @@ void SolitaireStageViewHelperClass::Init(int /*noneId*/, int stockId, std::span<
                                          std::span<const int, 7> tableauIds, const std::vector<Card>& cards,
                                          const TableauPattern& pattern) {
     isBuilding = true;
+    if (std::any_of(registry_.begin(), registry_.end(), [](const CardItem* item) { return !item->isRoot; })) {
+        // A new deal over an old one: the old cards go first, or they would stay on the table.
+        RemoveCards();
+    }
     UpdateViewSettings();
     if (originCard != nullptr) {
         originCard->Owner().SetActive(true);
@@ -572,6 +579,9 @@ void SolitaireStageViewHelperClass::MoveToHeap() {
             move->request.onArrive = nullptr;
         }
         platform::Tween::Kill(&item->rect());
+        if (auto* shaker = item->GetComponent<CardShakerAnim>()) {
+            shaker->Stop();
+        }
         attachCard(item, bg != nullptr ? bg : &Owner());
         item->isFlipping = false;
         item->flipPhase = 1;

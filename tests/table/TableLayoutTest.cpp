@@ -238,6 +238,14 @@ TEST_F(TableFixture, ShakingAnUnknownCardRaisesAndAShakeEndsAtRest) {
     EXPECT_GT(std::abs(card->rect().LocalPosition().x - rest.x), 0.01f) << "the card does not shake";
     harness->StepSeconds(0.3);
     EXPECT_EQ(card->rect().LocalPosition(), rest);
+
+    // A card moved while it shakes lands where it was sent, not back where the shake began.
+    CardItem* other = Top(1);
+    stage.ShakeCard(other->Id);
+    harness->Step(1);
+    view->MoveCard(other, Top(5), false);
+    harness->StepSeconds(0.3);
+    EXPECT_EQ(other->rect().LocalPosition(), (platform::Vector3{0, -90, 0}));
 }
 
 TEST_F(TableFixture, RestartReturnsEveryCardFaceDownToTheStockThenDealsAgain) {
