@@ -1,0 +1,267 @@
+#include "diag/ScriptPlayer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "control/ScoreKeeper.h"
+#include "control/StageManager.h"
+#include "persistence/ContinueModeGame.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "table/CardItem.h"
+#include "table/CardMove.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+using platform::Vector2;
+
+namespace {
+
+// World space has its origin at the lower left; the script's window pixels at the upper left.
+Vector2 ToWindow(Vector2 world) {
+    return {world.x, static_cast<float>(platform::Screen::Height()) - world.y};
+}
+
+bool TableSettled() {
+    auto* view = SolitaireStageViewHelperClass::instance();
+    if (view == nullptr) {
+        return true;
+    }
+    if (view->IsDealing() || view->isAutoMoving) {
+        return false;
+    }
+    if (ContinueModeGame::instance != nullptr && !ContinueModeGame::instance->loadSuccess) {
+        return false;
+    }
+    for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
+        if (move->IsMoving()) {
+            return false;
+        }
+    }
+    for (CardItem* item : view->Owner().GetComponentsInChildren<CardItem>()) {
+        if (item->isFlipping) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(platform::Engine& engine, std::ostream& out)
+    : engine(engine), out(out), frameSeconds(1.0 / std::max(1, platform::Application::TargetFrameRate())) {}
+
+void ScriptPlayer::Step(int frames) {
+    for (int i = 0; i < frames && !quit; ++i) {
+        engine.Step(frameSeconds);
+    }
+}
+
+void ScriptPlayer::StepSeconds(double seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / frameSeconds - 1e-9));
+    Step(std::max(0, frames));
+}
+
+void ScriptPlayer::Settle() {
+    Step(2);
+    int limit = static_cast<int>(5.0 / frameSeconds);
+    for (int i = 0; i < limit && !TableSettled(); ++i) {
+        Step();
+    }
+}
+
+void ScriptPlayer::PushMouse(int type, Vector2 p) {
+    SDL_Event event{};
+    event.type = static_cast<Uint32>(type);
+    int x = static_cast<int>(std::lround(p.x));
+    int y = static_cast<int>(std::lround(p.y));
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.which = 0;
+    } else {
+        event.button.x = x;
+        event.button.y = y;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.which = 0;
+    }
+    SDL_PushEvent(&event);
+}
+
+void ScriptPlayer::Tap(Vector2 p) {
+    PushMouse(SDL_MOUSEMOTION, p);
+    PushMouse(SDL_MOUSEBUTTONDOWN, p);
+    Step();
+    PushMouse(SDL_MOUSEBUTTONUP, p);
+    Step();
+    Settle();
+}
+
+void ScriptPlayer::Drag(Vector2 from, Vector2 to) {
+    PushMouse(SDL_MOUSEMOTION, from);
+    PushMouse(SDL_MOUSEBUTTONDOWN, from);
+    Step();
+    for (int i = 1; i <= 20; ++i) {
+        PushMouse(SDL_MOUSEMOTION, Vector2::Lerp(from, to, static_cast<float>(i) / 20.0f));
+        Step();
+    }
+    for (int i = 0; i < 20; ++i) {
+        PushMouse(SDL_MOUSEMOTION, to);
+        Step();
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, to);
+    Step();
+    Settle();
+}
+
+void ScriptPlayer::Dump() {
+    auto* view = SolitaireStageViewHelperClass::instance();
+    StageManager* manager = StageManager::instance();
+    if (view == nullptr || manager == nullptr || !manager->gameLogic) {
+        out << "no table\n";
+        return;
+    }
+    out << "view\n";
+    for (const CardInfo& card : view->GetCardInfos()) {
+        out << card.ToString() << "\n";
+    }
+    out << "logic\n";
+    for (const CardInfo& card : manager->gameLogic->GetCardInfos()) {
+        out << card.ToString() << "\n";
+    }
+    const ScoreKeeper& keeper = *manager->scoreKeeper;
+    out << "score " << keeper.score << " moves " << keeper.moves << " time " << keeper.ElapsedSeconds()
+        << "\n";
+    out.flush();
+}
+
+bool ScriptPlayer::RunLine(const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    if (!(words >> command) || command[0] == '#') {
+        return true;
+    }
+    if (command == "tap") {
+        float x = 0;
+        float y = 0;
+        if (!(words >> x >> y)) {
+            return false;
+        }
+        Tap({x, y});
+    } else if (command == "drag") {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!(words >> x1 >> y1 >> x2 >> y2)) {
+            return false;
+        }
+        Drag({x1, y1}, {x2, y2});
+    } else if (command == "press") {
+        std::string name;
+        std::getline(words >> std::ws, name);
+        platform::GameObject* node = platform::GameObject::FindGlobal(name);
+        if (node == nullptr) {
+            platform::Log::Error("Script: no active object named " + name);
+            return false;
+        }
+        const platform::RectTransform& rt = node->Transform();
+        Tap(ToWindow(rt.TransformPoint(rt.GetRect().Center())));
+    } else if (command == "card") {
+        int id = 0;
+        auto* view = SolitaireStageViewHelperClass::instance();
+        if (!(words >> id) || view == nullptr || view->FindItem(id) == nullptr) {
+            platform::Log::Error("Script: no card item " + std::to_string(id));
+            return false;
+        }
+        const platform::RectTransform& rt = view->FindItem(id)->Owner().Transform();
+        platform::Rect r = rt.GetRect();
+        // A card with another on it shows only its top strip.
+        Vector2 local =
+            view->FindItem(id)->hasChildCard() ? Vector2{r.x + r.width / 2, r.y + r.height - 12} : r.Center();
+        Tap(ToWindow(rt.TransformPoint(local)));
+    } else if (command == "key") {
+        std::string key;
+        words >> key;
+        if (key != "back") {
+            return false;
+        }
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.state = SDL_PRESSED;
+        SDL_PushEvent(&event);
+        Step();
+        event.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        SDL_PushEvent(&event);
+        Step();
+    } else if (command == "wait") {
+        double seconds = 0;
+        if (!(words >> seconds) || seconds < 0) {
+            return false;
+        }
+        StepSeconds(seconds);
+    } else if (command == "shot") {
+        std::string file;
+        std::getline(words >> std::ws, file);
+        platform::Renderer* renderer = engine.GetRenderer();
+        if (renderer == nullptr || file.empty()) {
+            return false;
+        }
+        renderer->CaptureNextFrame();
+        Step();
+        if (!renderer->SavePng(file)) {
+            return false;
+        }
+        out << "shot " << file << "\n";
+    } else if (command == "dump") {
+        Dump();
+    } else if (command == "quit") {
+        quit = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int ScriptPlayer::Run(std::istream& script) {
+    // Let the start-up scene hand over to the table and the first deal settle.
+    for (int i = 0; i < static_cast<int>(10.0 / frameSeconds) && StageManager::instance() == nullptr; ++i) {
+        Step();
+    }
+    Settle();
+    std::string line;
+    int number = 0;
+    while (!quit && std::getline(script, line)) {
+        ++number;
+        if (!RunLine(line)) {
+            platform::Log::Error("Script line " + std::to_string(number) + " cannot be run: " + line);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+int ScriptPlayer::RunFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        platform::Log::Error("Script " + file.string() + " cannot be read");
+        return 2;
+    }
+    return Run(in);
+}
+
+int RunScriptFile(platform::Engine& engine, const std::filesystem::path& file) {
+    ScriptPlayer player(engine, std::cout);
+    return player.RunFile(file);
+}

@@ -1,0 +1,80 @@
+#include <sstream>
+
+#include "ControlFixture.h"
+#include "control/ScoreKeeper.h"
+#include "control/StageManager.h"
+#include "diag/ScriptPlayer.h"
+#include "logic/MoveRecord.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "table/CardItem.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace {
+
+class ScriptTest : public StageTest {
+protected:
+    // Window pixels (origin top left) of a point on the visible part of an item.
+    std::string At(int id) {
+        platform::Vector2 p = VisiblePoint(id);
+        std::ostringstream s;
+        s << p.x << " " << platform::Screen::Height() - p.y;
+        return s.str();
+    }
+};
+
+// The deal is played by hand from its solution: every move a drag of the card onto its target, every
+// draw and recycle a tap on the stock, all as script lines through the real pointer events.
+TEST_F(ScriptTest, AWholeGamePlayedByScriptLinesEndsInAWin) {
+    StartApp();
+    std::ostringstream out;
+    ScriptPlayer player(harness->GetEngine(), out);
+    StageManager& m = Manager();
+    const std::vector<MoveRecord> solution = m.gameLogic->solution;
+    int lines = 0;
+    for (const MoveRecord& move : solution) {
+        std::vector<std::string> script;
+        switch (move.Kind) {
+            case MoveKind::Move: {
+                script.push_back("drag " + At(move.FromId) + " " + At(move.ToId));
+                break;
+            }
+            case MoveKind::ShiftDeckOnece:
+            case MoveKind::ShiftDeckTwice:
+            case MoveKind::ShiftDeckThird:
+            case MoveKind::ReverseDeck:
+                script.push_back("card -100");
+                break;
+            default:
+                break;
+        }
+        for (const std::string& line : script) {
+            ASSERT_TRUE(player.RunLine(line)) << line;
+            ++lines;
+        }
+        if (move.Kind == MoveKind::Move) {
+            ASSERT_EQ(m.gameLogic->GetParentId(move.FromId), move.ToId) << "line " << lines;
+        }
+    }
+    ASSERT_TRUE(player.RunLine("wait 2"));
+    EXPECT_TRUE(m.gameLogic->IsWon());
+    EXPECT_TRUE(m.scoreKeeper->isWon) << "the win sequence ran";
+    EXPECT_TRUE(Differences().empty());
+    ASSERT_TRUE(player.RunLine("dump"));
+    EXPECT_NE(out.str().find("score "), std::string::npos);
+}
+
+TEST_F(ScriptTest, ALineThatCannotRunIsRefused) {
+    StartApp();
+    std::ostringstream out;
+    ScriptPlayer player(harness->GetEngine(), out);
+    for (const char* bad : {"tap 10", "press NoSuchButton", "card 4242", "key home", "wait -1", "fly 1 2"}) {
+        EXPECT_FALSE(player.RunLine(bad)) << bad;
+    }
+    EXPECT_TRUE(player.RunLine("# a comment"));
+    EXPECT_TRUE(player.RunLine("quit"));
+    EXPECT_TRUE(player.QuitRequested());
+}
+
+}  // namespace

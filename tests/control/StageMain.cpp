@@ -1,0 +1,112 @@
+// The game's start-up scene and "Stage" in a program of their own, with the scripted mode, for the
+// end-to-end and script tests while the program's registration of the game is pending.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "content/art/ArtAssets.h"
+#include "content/settings/GameSettingsAsset.h"
+#include "content/stage/StageScene.h"
+#include "diag/ScriptPlayer.h"
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/GameSetup.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+int main(int argc, char** argv) {
+    bool headless = false;
+    std::string dataDir;
+    std::string script;
+    int width = 720;
+    int height = 1280;
+    unsigned seed = 1;
+    double shotAfter = -1;
+    std::string shotFile;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--data-dir") {
+            dataDir = next();
+        } else if (arg == "--script") {
+            script = next();
+        } else if (arg == "--shot-after") {
+            shotAfter = std::stod(next());
+            shotFile = next();
+        } else if (arg == "--seed") {
+            seed = static_cast<unsigned>(std::stoul(next()));
+        } else if (arg == "--size") {
+            std::string size = next();
+            std::sscanf(size.c_str(), "%dx%d", &width, &height);
+        } else {
+            std::fprintf(stderr,
+                         "usage: solitaire_stage [--headless] [--data-dir DIR] [--script FILE] [--seed N] "
+                         "[--size WxH] [--shot-after SECONDS FILE]\n");
+            return 2;
+        }
+    }
+    if (headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    using namespace platform;
+    if (!dataDir.empty()) {
+        Application::SetPersistentDataPath(dataDir);
+    }
+    try {
+        EngineOptions options;
+        options.headless = headless;
+        options.width = width;
+        options.height = height;
+        Engine engine(options);
+        PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
+        Audio::Init(headless);
+        Random::InitState(seed);
+        GameSetup setup;
+        setup.headless = headless;
+        setup.width = width;
+        setup.height = height;
+        setup.seed = seed;
+        setup.dataDir = Application::PersistentDataPath();
+        RegisterStageScenes(setup);
+        SceneManager::LoadSceneImmediately(setup.startScene);
+        int code = 0;
+        if (!script.empty()) {
+            code = RunScriptFile(engine, script);
+        } else {
+            // With --shot-after the window is captured once that much real time has passed, then the program
+            // ends.
+            LoopOptions loop;
+            bool capturing = false;
+            loop.afterFrame = [&](int64_t) {
+                if (shotAfter < 0) {
+                    return;
+                }
+                if (capturing) {
+                    if (!engine.GetRenderer()->SavePng(shotFile)) {
+                        code = 1;
+                    }
+                    Application::Quit();
+                } else if (Time::RealtimeSinceStartup() >= shotAfter && engine.GetRenderer() != nullptr) {
+                    engine.GetRenderer()->CaptureNextFrame();
+                    capturing = true;
+                }
+            };
+            RunMainLoop(engine, loop);
+        }
+        engine.RaiseQuit();
+        PlayerPrefs::Close();
+        Audio::Shutdown();
+        return code;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("solitaire_stage stopped: ") + e.what());
+        return 1;
+    }
+}

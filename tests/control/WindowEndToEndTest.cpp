@@ -1,0 +1,91 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace {
+
+int Shell(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+bool NearWhite(const unsigned char* pixel) {
+    // ARGB32 little-endian: B G R A.
+    return pixel[0] > 215 && pixel[1] > 215 && pixel[2] > 215;
+}
+
+// The real program in a real window under Xvfb: a click on the stock with xdotool turns a card face up
+// onto the waste, as a screenshot of the window shows.
+TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
+    if (Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("control_e2e_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string display = ":" + std::to_string(90 + getpid() % 500);
+    const std::string shot = (folder / "window.png").string();
+    const std::string program = SOLITAIRE_STAGE_PROGRAM;
+
+    ASSERT_EQ(Shell("Xvfb " + display + " -screen 0 1000x1400x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " +
+                    (folder / "xvfb.pid").string()),
+              0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const std::string env = "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
+    ASSERT_EQ(Shell(env + program + " --data-dir " + folder.string() + " --size 720x1280 --shot-after 12 " +
+                    shot + " >" + (folder / "program.log").string() + " 2>&1 & echo $! > " +
+                    (folder / "program.pid").string()),
+              0);
+    // The window, then the deal and the loading cover's two seconds.
+    int found =
+        Shell("DISPLAY=" + display + " timeout 20 xdotool search --sync --name Solitaire >/dev/null 2>&1");
+    EXPECT_EQ(found, 0) << "no window appeared";
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    // The stock: the top row's right end in a 720 x 1280 window.
+    EXPECT_EQ(
+        Shell("DISPLAY=" + display +
+              " sh -c 'W=$(timeout 5 xdotool search --name Solitaire | head -1); xdotool windowfocus $W; "
+              "eval $(xdotool getwindowgeometry --shell $W); "
+              "xdotool mousemove --window $W $((WIDTH * 660 / 720)) $((HEIGHT * 215 / 1280)) click 1'"),
+        0);
+    for (int i = 0; i < 200 && !std::filesystem::exists(shot); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Shell("kill $(cat " + (folder / "program.pid").string() + ") $(cat " + (folder / "xvfb.pid").string() +
+          ") >/dev/null 2>&1");
+    ASSERT_TRUE(std::filesystem::exists(shot)) << "no screenshot; see " << (folder / "program.log");
+
+    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    // Points of the 720 x 1280 layout, scaled to the window as it came.
+    auto at = [&](int x, int y) { return data + (y * height / 1280) * stride + (x * width / 720) * 4; };
+    // The waste lies left of the stock; a face-up card shows a white face over most of its lower part.
+    int white = 0;
+    int samples = 0;
+    for (int y = 250; y <= 270; y += 5) {
+        for (int x = 420; x <= 500; x += 10) {
+            ++samples;
+            white += NearWhite(at(x, y)) ? 1 : 0;
+        }
+    }
+    cairo_surface_destroy(image);
+    EXPECT_GT(white, samples / 2) << white << " of " << samples << " waste samples are card white; see "
+                                  << shot;
+    if (!HasFailure()) {
+        std::filesystem::remove_all(folder);
+    }
+}
+
+}  // namespace
