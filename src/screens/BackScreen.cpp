@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/Time.h"
 #include "screens/PopUpManager.h"
 
 BackScreen* BackScreen::instance = nullptr;
@@ -30,6 +31,7 @@ void BackScreen::Update() {
         platform::Application::Quit();
         return;
     }
+    closedFrame = platform::Time::FrameCount();
     if (auto* manager = PopUpManager::Instance()) {
         manager->Close();
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -11,6 +12,8 @@ public:
     static BackScreen* instance;
 
     std::vector<int> windows;
+    // The frame in which the back key last closed a window (the key is spent for that frame).
+    int64_t closedFrame = -1;
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/Time.h"
 #include "screens/BackScreen.h"
 
 void QuitGame::Update() {
@@ -9,7 +10,8 @@ void QuitGame::Update() {
         return;
     }
     // A registered window takes the key (the pop-up manager's back handling closes it).
-    if (BackScreen::instance && !BackScreen::instance->windows.empty()) {
+    if (BackScreen::instance && (!BackScreen::instance->windows.empty() ||
+                                 BackScreen::instance->closedFrame == platform::Time::FrameCount())) {
         return;
     }
 #ifdef __ANDROID__

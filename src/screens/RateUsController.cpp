@@ -69,6 +69,10 @@ platform::Routine RateUsController::StartRoutineBody() {
     data.gameLaunchTimes += 1;
     data.Save();
     co_await platform::NextFrame();
+    if (restoreFinished) {
+        co_await platform::WaitUntil(restoreFinished);
+        CheckRatePopUp();
+    }
 }
 
 void RateUsController::CheckRatePopUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Component.h"
@@ -33,6 +34,8 @@ public:
     // The application's store identifier (a deployment setting).
     std::string appStoreId;
     StoredData data;
+    // When set, the prompt is checked once per launch as soon as this holds (the saved game is restored).
+    std::function<bool()> restoreFinished;
 
     // The component in the scene, or a new object "RateUsController" with one.
     static RateUsController* instance();

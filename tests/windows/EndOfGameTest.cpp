@@ -22,6 +22,7 @@
 #include "platform/Scene.h"
 #include "platform/TestHarness.h"
 #include "platform/Text.h"
+#include "screens/DialogWindowScreen.h"
 #include "screens/HUDController.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultWindowScreen.h"
@@ -235,4 +236,47 @@ TEST_F(EndOfGameTest, NewGameChoicesShowThreeInterstitialsThenARewardedAd) {
         ASSERT_TRUE(harness->StepUntil([this] { return Settled(); }, 3000));
         harness->StepSeconds(1.5);
     }
+}
+
+TEST_F(EndOfGameTest, LeavingThePlaybackAsksDoneAndRestartDealsTheSameGameAgain) {
+    StageManager& manager = *StageManager::instance();
+    PopUpManager& windows = *PopUpManager::Instance();
+    const std::string deal = GameSettings::Instance().calendarData[0];
+    harness->ClickObject("SolutionButton");
+    harness->StepSeconds(2.5);
+    harness->ClickObject("ExitButton");
+    ASSERT_TRUE(harness->StepUntil([&] { return windows.dialogScreen->ActiveSelf(); }, 100));
+    harness->StepSeconds(0.5);
+    Shot("stage_dialog_done.png");
+    auto* dialog = windows.dialogScreen->GetComponent<DialogWindowScreen>();
+    EXPECT_EQ(dialog->headText->GetText(), "DONE");
+    EXPECT_EQ(dialog->infoText->GetText(), "Would you like to start a new game?");
+    ASSERT_EQ(dialog->createdButtons.size(), 2u);
+    EXPECT_EQ(dialog->createdButtons[0]->Name(), "New Game");
+    harness->ClickObject("Restart");
+    ASSERT_TRUE(harness->StepUntil([&] { return !windows.dialogScreen->ActiveSelf() && Settled(); }, 3000));
+    EXPECT_FALSE(manager.GetManagerLogic()->isWon);
+    EXPECT_EQ(manager.history.Count(), 0u);
+    EXPECT_TRUE(GameSettings::Instance().calendarData[0].empty() ||
+                GameSettings::Instance().calendarData[0] == deal);
+}
+
+TEST_F(EndOfGameTest, TheHudMenuButtonBringsTheMainMenuAndPlayReturnsToTheSameGame) {
+    const std::string deal = GameSettings::Instance().calendarData[0];
+    EXPECT_EQ(GameObject::FindGlobal("Play"), nullptr);
+    harness->ClickObject("BackButton");
+    harness->Step(3);
+    ASSERT_NE(GameObject::FindGlobal("Play"), nullptr);
+    Shot("stage_main_menu.png");
+    harness->ClickObject("Statistics");
+    harness->StepSeconds(0.5);
+    EXPECT_TRUE(PopUpManager::Instance()->statsScreen->ActiveSelf());
+    harness->PressBack();
+    harness->StepSeconds(0.5);
+    EXPECT_FALSE(PopUpManager::Instance()->statsScreen->ActiveSelf());
+    EXPECT_FALSE(platform::Application::IsQuitting());
+    harness->ClickObject("Play");
+    ASSERT_TRUE(harness->StepUntil([this] { return Settled(); }, 3000));
+    EXPECT_EQ(GameObject::FindGlobal("Play"), nullptr);
+    EXPECT_EQ(GameSettings::Instance().calendarData[0], deal);
 }

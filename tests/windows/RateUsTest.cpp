@@ -94,3 +94,19 @@ TEST_F(RateUsTest, RateUsOpensTheStorePageAndNoThanksStopsThePromptForGood) {
     H().StepSeconds(0.5);
     EXPECT_FALSE(Prompted());
 }
+
+TEST_F(RateUsTest, TheLaunchCheckWaitsUntilTheSavedGameIsRestored) {
+    PlayerPrefs::SetInt("launchCount", 6);
+    bool restored = false;
+    auto* node = platform::GameObject::Create("RateUsController");
+    auto* rate = node->AddComponent<RateUsController>();
+    rate->restoreFinished = [&] { return restored; };
+    H().StepSeconds(1.0);
+    EXPECT_FALSE(Prompted());
+    restored = true;
+    H().StepSeconds(0.5);
+    EXPECT_TRUE(Prompted());
+    Dismiss();
+    H().StepSeconds(1.0);
+    EXPECT_FALSE(Prompted()) << "once per launch";
+}

@@ -439,6 +439,14 @@ GameObject* BuildMainMenu(GameObject* parent) {
     Label(panel, "Title", "Solitaire", 150, L::Gold, TextAnchor::MiddleCenter, {0, 430}, {1000, 200}, true);
     Label(panel, "Subtitle", "Klondike", 56, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter, {0, 290},
           {1000, 80});
+    if (auto ui = Ui()) {
+        // The four suits under the name.
+        for (int suit = 0; suit < 4; ++suit) {
+            GameObject* mark =
+                Node("Suit " + std::to_string(suit), panel, {(suit - 1.5f) * 120, 140}, {84, 84});
+            Picture(mark, ui->suitParticle[suit], L::Gold)->SetRaycastTarget(false);
+        }
+    }
     GameObject* column = Node("Buttons", panel, {0, -170}, {L::MenuButtonSize.x, 760});
     auto* layout = column->AddComponent<VerticalLayoutGroup>();
     layout->spacing = L::MenuButtonGap;

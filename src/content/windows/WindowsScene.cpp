@@ -5,10 +5,16 @@
 #include "control/StageManager.h"
 #include "orientation/DeviceOrientationHandler.h"
 #include "persistence/ContinueModeGame.h"
+#include "platform/GameSetup.h"
+#include "screens/RateUsController.h"
 #include "screens/ScreensBridge.h"
 #include "screens/WindowHooksInstaller.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/Sound.h"
+
+void AllowWindowAddresses(platform::GameSetup& setup) {
+    setup.allowedUrlPrefixes.push_back(RateUsController::StorePagePrefix);
+}
 
 void AddWindowsToStage() {
     RegisterWindowsContent();
@@ -56,5 +62,9 @@ void AddWindowsToStage() {
                 sound->Shift();
             }
         }
+    };
+
+    RateUsController::instance()->restoreFinished = [] {
+        return ContinueModeGame::instance == nullptr || ContinueModeGame::instance->loadSuccess;
     };
 }
