@@ -1,6 +1,9 @@
+#include <string>
+#include <vector>
 #include "TableFixture.h"
 #include "content/stage/TableLayoutNumbers.h"
 #include "platform/RectTransform.h"
+
 #include "table/CardItem.h"
 #include "table/CardMove.h"
 #include "table/SmoothMovementManager.h"
@@ -74,4 +77,58 @@ TEST_F(TableFixture, ACardMovedTwiceToOnePlaceArrivesOnceAndRunsOnlyTheSecondAct
     const platform::Vector2 place = target->rect().TransformPoint({0, -90});
     EXPECT_NEAR(card->rect().Position().x, place.x, 0.01f);
     EXPECT_NEAR(card->rect().Position().y, place.y, 0.01f);
+}
+
+TEST_F(TableFixture, NoPileOrWasteFanOverlapsAnotherInAnyLayout) {
+    struct Layout {
+        bool portrait;
+        bool leftHand;
+    };
+    for (const Layout layout :
+         {Layout{true, false}, Layout{true, true}, Layout{false, false}, Layout{false, true}}) {
+        // As the orientation adapter does: the places, then the card scale.
+        ApplyTableAnchors(*view, layout.portrait, layout.leftHand);
+        view->ScaleCard(layout.portrait);
+        harness->Step(1);
+        struct Box {
+            std::string name;
+            platform::Rect rect;
+        };
+        std::vector<Box> boxes;
+        auto add = [&boxes](const std::string& name, const CardItem* root, float fanUnits) {
+            platform::Vector2 corners[4];
+            root->rect().GetWorldCorners(corners);
+            const float unit = root->rect().LossyScale().x;
+            boxes.push_back({name,
+                             {corners[0].x, corners[0].y, corners[2].x - corners[0].x + fanUnits * unit,
+                              corners[2].y - corners[0].y}});
+        };
+        for (size_t i = 0; i < 4; ++i) {
+            add("foundation " + std::to_string(i + 1), view->foundationStacks[i], 0);
+        }
+        for (size_t i = 0; i < 7; ++i) {
+            add("column " + std::to_string(i + 1), view->tableuStacks[i], 0);
+        }
+        add("stock", view->stockStack, 0);
+        add("waste and its fan", view->containerStack, 2 * table_layout::WasteFan);
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const platform::Rect& p = boxes[a].rect;
+                const platform::Rect& q = boxes[b].rect;
+                const bool overlap = p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height &&
+                                     q.y < p.y + p.height;
+                EXPECT_FALSE(overlap) << boxes[a].name << " and " << boxes[b].name << " in "
+                                      << (layout.portrait ? "portrait" : "landscape")
+                                      << (layout.leftHand ? ", left hand" : ", right hand");
+            }
+        }
+        if (layout.portrait) {
+            for (const Box& box : boxes) {
+                EXPECT_GE(box.rect.x, 0) << box.name;
+                EXPECT_LE(box.rect.x + box.rect.width, static_cast<float>(Width)) << box.name;
+            }
+        }
+    }
+    ApplyTableAnchors(*view, true, false);
+    view->ScaleCard(true);
 }

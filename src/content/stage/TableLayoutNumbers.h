@@ -45,7 +45,7 @@ inline constexpr int StockColumnLeft = 0;
 // stock and waste down the other.
 inline constexpr float LandscapeColumnPitch = 140;
 inline constexpr float LandscapeTableauY = -190;
-inline constexpr float LandscapeSideX = 760;  // distance of the side piles from the centre
+inline constexpr float LandscapeSideX = 800;  // distance of the side piles from the centre
 inline constexpr float LandscapeSideTopY = -150;
 inline constexpr float LandscapeSidePitchY = 200;
 
@@ -93,9 +93,8 @@ inline constexpr TableAnchors Anchors(bool portrait, bool leftHand) {
         a.tableau[static_cast<size_t>(t)] = {top, {ColumnX(t, LandscapeColumnPitch), LandscapeTableauY}};
     }
     a.stock = {top, {deckSide, LandscapeSideTopY}};
-    // The fan opens to the right, so the waste starts left of the stock's column on the right side.
-    a.waste = {top,
-               {deckSide - (leftHand ? -WasteFan : 2 * WasteFan), LandscapeSideTopY - LandscapeSidePitchY}};
+    // Under the stock, half a fan to its left, so the fan opens to the right clear of the tableau.
+    a.waste = {top, {deckSide - WasteFan, LandscapeSideTopY - LandscapeSidePitchY}};
     return a;
 }
 
