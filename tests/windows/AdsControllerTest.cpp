@@ -113,14 +113,18 @@ TEST_F(AdsTest, ARewardedAdPaysItsCallbackOnlyWhenOneWasReady) {
     EXPECT_TRUE(H().Logs().Contains("Rewarded ad rewarded the user. Type: Reward, amount: 1."));
 }
 
-TEST_F(AdsTest, TheBannerLoadsAtStartAndFollowsVisibility) {
+TEST_F(AdsTest, TheBannerLoadsAtStartAndFollowsItsSwitchAndVisibility) {
     auto& ads = Launch(false);
     H().StepSeconds(1.5);
     ASSERT_NE(AdsController::bannerView, nullptr);
     EXPECT_TRUE(H().Logs().Contains("HandleAdLoaded event received"));
+    EXPECT_EQ(AdsController::bannerView->IsVisible(), ads.showBanner)
+        << "shown at start only when switched on";
+    ads.VisbileBanner(true);
     EXPECT_TRUE(AdsController::bannerView->IsVisible());
     ads.VisbileBanner(false);
     EXPECT_FALSE(AdsController::bannerView->IsVisible());
-    ads.VisbileBanner(true);
+    ads.showBanner = true;
+    ads.ShowBanner();
     EXPECT_TRUE(AdsController::bannerView->IsVisible());
 }

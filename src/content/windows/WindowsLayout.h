@@ -38,7 +38,7 @@ inline constexpr platform::Vector2 ScrollSize{900, 760};
 inline constexpr platform::Vector2 StatsSize{1020, 1800};
 inline constexpr float StatsMedalsTop = 150;
 inline constexpr float StatsGroupsTop = 300;
-inline constexpr platform::Vector2 StatsGroupSize{480, 410};
+inline constexpr platform::Vector2 StatsGroupSize{460, 410};
 inline constexpr float StatsGroupGap = 20;
 inline constexpr float StatsRowHeight = 41;
 inline constexpr int StatsGroupTitleFont = 29;
