@@ -246,8 +246,23 @@ void Renderer::Enqueue(SDL_Texture* texture, const DrawVertex* vertices, int cou
     batch_.insert(batch_.end(), vertices, vertices + count);
 }
 
+void Renderer::ClearUnlessCovered(bool coversScreen) {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    if (!coversScreen) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
+                               255);
+        SDL_RenderClear(renderer_);
+    }
+}
+
 void Renderer::CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRect& dst, SDL_Color color) {
     Flush();
+    // The table's background usually covers the whole screen: then clearing first is wasted work.
+    ClearUnlessCovered(!texture && color.a == 255 && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= width_ &&
+                       dst.y + dst.h >= height_);
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -279,6 +294,7 @@ void Renderer::Flush() {
     if (batch_.empty()) {
         return;
     }
+    ClearUnlessCovered(false);
     if (!batchTexture_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
@@ -349,12 +365,13 @@ void Renderer::DrawNode(GameObject& node, float alpha) {
 
 void Renderer::DrawFrame(const std::vector<GameObject*>& rootsInDrawOrder) {
     drawCalls_ = 0;
-    SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), 255);
-    SDL_RenderClear(renderer_);
+    clearPending_ = true;
+    SDL_RenderSetClipRect(renderer_, nullptr);
     for (GameObject* root : rootsInDrawOrder) {
         DrawNode(*root, 1.0f);
     }
     Flush();
+    ClearUnlessCovered(false);
     batchTexture_ = nullptr;
     drawCallsLastFrame_ = drawCalls_;
     ++framesDrawn_;

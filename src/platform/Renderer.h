@@ -101,6 +101,7 @@ private:
     Renderer() = default;
     void DrawNode(GameObject& node, float alpha);
     void HookSprites();
+    void ClearUnlessCovered(bool coversScreen);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -113,6 +114,7 @@ private:
     int drawCallsLastFrame_ = 0;
     int64_t framesDrawn_ = 0;
     bool captureNext_ = false;
+    bool clearPending_ = false;
     std::vector<uint32_t> captured_;
 };
 
