@@ -264,6 +264,12 @@ TEST_F(EndOfGameTest, LeavingThePlaybackAsksDoneAndRestartDealsTheSameGameAgain)
 TEST_F(EndOfGameTest, TheHudMenuButtonBringsTheMainMenuAndPlayReturnsToTheSameGame) {
     const std::string deal = GameSettings::Instance().calendarData[0];
     EXPECT_EQ(GameObject::FindGlobal("Play"), nullptr);
+    harness->ClickObject("StatsButton");
+    harness->StepSeconds(0.5);
+    ASSERT_TRUE(PopUpManager::Instance()->statsScreen->ActiveSelf()) << "the HUD's statistics button";
+    harness->ClickObject("PopUpWindow/Holder/StatsScreen/Panel/Buttons/Back");
+    harness->StepSeconds(0.5);
+    EXPECT_FALSE(PopUpManager::Instance()->statsScreen->ActiveSelf());
     harness->ClickObject("BackButton");
     harness->Step(3);
     ASSERT_NE(GameObject::FindGlobal("Play"), nullptr);

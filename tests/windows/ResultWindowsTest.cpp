@@ -6,6 +6,8 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "screens/CollectionWindowScreen.h"
+#include "screens/DialogWindowsBuilder.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultWindowScreen.h"
@@ -122,4 +124,60 @@ TEST_F(WindowsTest, TheDailyResultShowsTheDateAndSavesTheMonthMedalWhenWon) {
     H().StepSeconds(0.5);
     EXPECT_FALSE(Manager().winDailyScreen->ActiveSelf());
     EXPECT_EQ(ScrollWindowScreen::DateText(3, 7), "MARCH 7");
+}
+
+TEST_F(WindowsTest, TheMedalCollectionNeedsExactlySixMedals) {
+    auto* node = GameObject::Create("Collection");
+    auto* collection = node->AddComponent<CollectionWindowScreen>();
+    std::vector<platform::Text*> labels;
+    for (int i = 0; i < 6; ++i) {
+        labels.push_back(GameObject::Create("Month", node)->AddComponent<platform::Text>());
+    }
+    collection->monthText = labels;
+    collection->buttonPref = "ChoiceButton";
+    collection->buttonsRT = &node->Transform();
+    std::vector<CollectionWindowScreen::Medal> five(5, {nullptr, "March"});
+    collection->Init("MEDALS", five, {});
+    try {
+        collection->Build();
+        ADD_FAILURE() << "five medals were accepted";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "range error.");
+    }
+    std::vector<CollectionWindowScreen::Medal> six;
+    for (const char* m : {"January", "Fabruary", "March", "April", "May", "June"}) {
+        six.emplace_back(nullptr, m);
+    }
+    collection->Init("MEDALS", six, {DialogChoice("Close", 2, {})});
+    collection->Build();
+    EXPECT_EQ(labels[5]->GetText(), "June");
+    EXPECT_EQ(collection->createdButtons.size(), 1u);
+}
+
+TEST_F(WindowsTest, TheMessageBoxShowsItsRowsAndHidesAfterAChoice) {
+    int ok = 0;
+    int cancel = 0;
+    DialogWindowsBuilder::ShowOkCancelMessage(
+        "Start over?", [&] { ++ok; }, [&] { ++cancel; });
+    H().Step(2);
+    Shot("message_box.png");
+    auto* box = DialogWindowsBuilder::Instance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->container->ActiveSelf());
+    EXPECT_EQ(box->message->GetText(), "Start over?");
+    EXPECT_TRUE(box->dialogButtons[0]->Owner().ActiveSelf());
+    EXPECT_TRUE(box->dialogButtons[1]->Owner().ActiveSelf());
+    EXPECT_FALSE(box->dialogButtons[2]->Owner().ActiveSelf());
+    H().Click(platform::TestHarness::CenterOf(box->dialogButtons[1]->Owner()));
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(ok, 0);
+    EXPECT_FALSE(box->container->ActiveSelf());
+
+    // A row without an action is grey and only hides the box.
+    DialogWindowsBuilder::ShowSimpleOkMessage("Saved.");
+    H().Step(1);
+    EXPECT_EQ(box->dialogButtons[0]->label->GetColor().r, 0.5f);
+    H().Click(platform::TestHarness::CenterOf(box->dialogButtons[0]->Owner()));
+    EXPECT_FALSE(box->container->ActiveSelf());
+    DialogWindowsBuilder::Reset();
 }

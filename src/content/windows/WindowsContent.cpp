@@ -217,9 +217,11 @@ GameObject* BuildMessageBox(GameObject* parent) {
     auto* base = root->AddComponent<DialogWindowsBase>();
     GameObject* container = Stretch("Container", root);
     GameObject* panel = WindowFrame(container, "", L::DialogSize);
+    // A message box has no title: its text stands alone above the buttons.
+    panel->Find("Header")->SetActive(false);
     base->container = container;
-    base->message = Label(panel, "Message", "", L::BodyFont, L::Ink, TextAnchor::MiddleCenter, {0, 50},
-                          {L::DialogSize.x - 100, 300});
+    base->message = Label(panel, "Message", "", L::BodyFont, L::Ink, TextAnchor::MiddleCenter, {0, 90},
+                          {L::DialogSize.x - 100, 380});
     auto* row = ButtonRow(panel, L::DialogSize);
     auto ui = Ui();
     for (int i = 0; i < 3; ++i) {
