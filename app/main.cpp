@@ -13,6 +13,10 @@
 #include "platform/Audio.h"
 #define SOLITAIRE_HAVE_AUDIO 1
 #endif
+#if __has_include("content/art/ArtReview.h") && !defined(SOLITAIRE_NO_GAME)
+#include "content/art/ArtReview.h"
+#define SOLITAIRE_HAVE_ART_REVIEW 1
+#endif
 #if __has_include("content/RegisterGame.h") && !defined(SOLITAIRE_NO_GAME)
 #include "content/RegisterGame.h"
 #define SOLITAIRE_HAVE_GAME 1
@@ -39,6 +43,8 @@ constexpr const char* kUsage =
     "  --frames N          stop after N frames\n"
     "  --screenshot FILE   save the last frame as PNG (with --frames)\n"
     "  --scene NAME        start with that scene instead of the game's start-up scene\n"
+    "  --art-sheet FILE    write every painted sprite and composed card to one PNG and exit\n"
+    "  --sound-dump DIR    write every synthesized sound as a WAV file into DIR and exit\n"
     "  --help              show this and exit\n"
     "  --version           show the version and exit\n";
 
@@ -51,6 +57,8 @@ struct Flags {
     int frames = -1;
     std::string screenshot;
     std::string scene;
+    std::string artSheet;
+    std::string soundDump;
 };
 
 template <class T>
@@ -125,6 +133,18 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
                 return 2;
             }
             flags.screenshot = v;
+        } else if (arg == "--art-sheet") {
+            const char* v = value("--art-sheet");
+            if (!v) {
+                return 2;
+            }
+            flags.artSheet = v;
+        } else if (arg == "--sound-dump") {
+            const char* v = value("--sound-dump");
+            if (!v) {
+                return 2;
+            }
+            flags.soundDump = v;
         } else if (arg == "--scene") {
             const char* v = value("--scene");
             if (!v) {
@@ -148,6 +168,22 @@ int main(int argc, char** argv) {
     Flags flags;
     if (auto exit = ParseFlags(argc, argv, flags)) {
         return *exit;
+    }
+    if (!flags.artSheet.empty() || !flags.soundDump.empty()) {
+#ifdef SOLITAIRE_HAVE_ART_REVIEW
+        // Review output needs no window: the art is painted and the sounds made in memory.
+        bool ok = true;
+        if (!flags.artSheet.empty()) {
+            ok = WriteArtSheet(flags.artSheet, flags.width, flags.height) && ok;
+        }
+        if (!flags.soundDump.empty()) {
+            ok = DumpSounds(flags.soundDump) && ok;
+        }
+        return ok ? 0 : 1;
+#else
+        std::fprintf(stderr, "solitaire: this build has no game art\n");
+        return 2;
+#endif
     }
     if (flags.headless) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
