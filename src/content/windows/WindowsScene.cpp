@@ -1,5 +1,6 @@
 #include "content/windows/WindowsScene.h"
 
+#include "ads/AdsController.h"
 #include "content/windows/WindowsContent.h"
 #include "control/GameFlowDispatcher.h"
 #include "control/StageManager.h"
@@ -47,10 +48,7 @@ void AddWindowsToStage() {
         auto* manager = StageManager::instance();
         return manager && manager->isNewBestTime;
     };
-    b.isVertical = [] {
-        auto* handler = DeviceOrientationHandler::existing();
-        return handler ? handler->isVertical : true;
-    };
+    b.isVertical = [] { return IsVerticalLayout(); };
     b.saveMedalCurrentMonth = [] {
         if (auto* view = SolitaireStageViewHelperClass::instance()) {
             view->SaveMedalCurrentMonth();
@@ -64,6 +62,11 @@ void AddWindowsToStage() {
         }
     };
 
+    DeviceOrientationHandler::onOrientationAdsRefresh = [] {
+        if (AdsController::instance) {
+            AdsController::instance->OnOrientationChanged();
+        }
+    };
     RateUsController::instance()->restoreFinished = [] {
         return ContinueModeGame::instance == nullptr || ContinueModeGame::instance->loadSuccess;
     };
