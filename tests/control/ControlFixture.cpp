@@ -145,14 +145,14 @@ void StageTest::TapCard(int id) {
     harness->Click(VisiblePoint(id));
 }
 
-void StageTest::DragCard(int id, Vector2 to) {
+void StageTest::DragCard(int id, Vector2 to, int steps, int hold) {
     Vector2 from = VisiblePoint(id);
     harness->Press(from);
-    for (int i = 1; i <= 20; ++i) {
-        harness->MoveTo(Vector2::Lerp(from, to, static_cast<float>(i) / 20.0f));
+    for (int i = 1; i <= steps; ++i) {
+        harness->MoveTo(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
     }
     // Held still a moment, as a hand does, so the card catches up with the pointer.
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < hold; ++i) {
         harness->MoveTo(to);
     }
     harness->Release(to);

@@ -50,7 +50,7 @@ protected:
     // A point on the visible part of the card's or root's item, in world pixels.
     platform::Vector2 VisiblePoint(int id) const;
     void TapCard(int id);
-    void DragCard(int id, platform::Vector2 to);
+    void DragCard(int id, platform::Vector2 to, int steps = 20, int hold = 20);
     void Press(const std::string& objectName);
 
     // The view and the logic hold the same 52 cards in the same places.
