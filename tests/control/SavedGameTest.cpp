@@ -3,8 +3,10 @@
 #include "ControlFixture.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
+#include "logic/GameLogic.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
+#include "persistence/StatsSettings.h"
 #include "platform/PlayerPrefs.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -145,6 +147,61 @@ TEST_F(SavedGameTest, ABadSavedGameIsDroppedWithOneLogLineAndAFreshDealIsPlayed)
         StopApp();
         EXPECT_TRUE(ReadStore(ContinueModeGame::KeyPiles).empty()) << c.name;
     }
+}
+
+TEST_F(SavedGameTest, ARestoredCumulativeVegasGameKeepsItsScoreWithoutAddingTheCarryOverAgain) {
+    auto deal = FindDeal(true, [](GameLogic& logic) {
+        for (int t = 0; t < Board::TableauCount; ++t) {
+            const auto& cards = logic.board.Zones[Board::FirstTableauIndex + t].Cards;
+            if (cards.back().Rank == 1) {
+                return true;
+            }
+        }
+        return false;
+    });
+    configure = [deal](GameSettings& s) {
+        s.isOneCardSet = true;
+        s.isStandardSet = false;
+        s.isVegasSet = false;
+        s.isCumulativeVegasSet = true;
+        s.scoreComulativeVegasOne = 30;
+        if (s.calendarData[0].empty()) {
+            s.calendarData = deal;
+        }
+    };
+    StartApp();
+    ASSERT_EQ(Manager().scoreKeeper->score, 30);
+    int ace = -1;
+    for (int id : TableauTops()) {
+        if (Manager().gameLogic->board.Lookup(id).Card->Rank == 1) {
+            ace = id;
+        }
+    }
+    ASSERT_GE(ace, 0);
+    TapCard(ace);
+    WaitSettled();
+    ASSERT_EQ(Manager().scoreKeeper->score, 35);
+    RestartApp();
+    EXPECT_EQ(Manager().scoreKeeper->score, 35);
+    Press("UndoButton");
+    WaitSettled();
+    EXPECT_EQ(Manager().scoreKeeper->score, 30) << "the restored move takes its points back";
+}
+
+TEST_F(SavedGameTest, AGameLeftUnwonAfterPlayCountsAsLost) {
+    StartApp();
+    int mode = ScoreKeeper::StatsMode();
+    int id = Movable();
+    ASSERT_GE(id, 0);
+    TapCard(id);
+    WaitSettled();
+    Press("NewButton");
+    harness->Step(2);
+    Press("MenuRow3");  // "Restart This Game"
+    WaitSettled();
+    EXPECT_EQ(StatsSettings::Instance().gamesPlayed[mode], 1);
+    EXPECT_EQ(StatsSettings::Instance().currentLosingStreak[mode], 1);
+    EXPECT_FALSE(Settings().isGameStarted) << "the restarted game waits for its first action";
 }
 
 }  // namespace
