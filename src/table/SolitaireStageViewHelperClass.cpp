@@ -587,6 +587,7 @@ void SolitaireStageViewHelperClass::MoveToHeap() {
         item->flipPhase = 1;
         item->SetFlipWidth(1);
         item->openCard(false);
+        item->allowClick(true);
         item->rect().SetLocalPosition({10000, 0, 0});
         item->childCardNull();
         item->parentCard = nullptr;

@@ -274,6 +274,12 @@ TEST_F(TableFixture, RestartReturnsEveryCardFaceDownToTheStockThenDealsAgain) {
     Settle();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(ViewInfos(), LogicInfos());
+    // Cards that lay covered on the waste take touch again wherever the new deal put them.
+    for (const auto& [id, item] : view->cardsById) {
+        if (!item->isRoot && item->FirstCard() != view->containerStack) {
+            EXPECT_TRUE(item->allowClick()) << "card " << id;
+        }
+    }
 }
 
 TEST_F(TableFixture, ScreenshotOfADealtTable) {
