@@ -1,0 +1,91 @@
+// Frames of the real "Stage" scene headless: the dealt table and the deal animation, update and draw.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "content/settings/GameSettingsAsset.h"
+#include "content/stage/StageScene.h"
+#include "control/StageManager.h"
+#include "persistence/ContinueModeGame.h"
+#include "persistence/GameSettings.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/GameSetup.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Scene.h"
+#include "platform/TestHarness.h"
+#include "table/CardMove.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace {
+
+struct Stage {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "control_bench";
+    std::unique_ptr<platform::TestHarness> harness;
+
+    Stage() {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        platform::Log::SetQuiet(true);
+        platform::Application::SetPersistentDataPath(folder);
+        platform::PlayerPrefs::Open(folder / "prefs.sqlite");
+        platform::TestHarness::Options options;
+        options.frameSeconds = 1.0 / 60.0;
+        harness = std::make_unique<platform::TestHarness>(options);
+        RegisterGameSettings();
+        platform::GameSetup setup;
+        setup.width = options.width;
+        setup.height = options.height;
+        RegisterStageScenes(setup);
+        platform::SceneManager::LoadSceneImmediately("Startup");
+        harness->StepUntil([] { return Dealt(); }, 2000);
+    }
+    ~Stage() {
+        harness.reset();
+        platform::PlayerPrefs::Close();
+        GameSettings::ResetInstance();
+        std::filesystem::remove_all(folder);
+    }
+    static bool Dealt() {
+        auto* view = SolitaireStageViewHelperClass::instance();
+        auto* manager = StageManager::instance();
+        if (view == nullptr || manager == nullptr || !manager->gameLogic || view->IsDealing()) {
+            return false;
+        }
+        for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
+            if (move->IsMoving()) {
+                return false;
+            }
+        }
+        return ContinueModeGame::instance != nullptr && ContinueModeGame::instance->loadSuccess &&
+               platform::GameObject::FindGlobal("LoadingCover") == nullptr;
+    }
+};
+
+void BM_DealtTableFrame(benchmark::State& state) {
+    Stage stage;
+    for (auto _ : state) {
+        stage.harness->Step();
+    }
+}
+BENCHMARK(BM_DealtTableFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DealAnimationFrame(benchmark::State& state) {
+    Stage stage;
+    auto* view = SolitaireStageViewHelperClass::instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!view->IsDealing()) {
+            StageManager::instance()->OnRestartGame();
+        }
+        state.ResumeTiming();
+        stage.harness->Step();
+    }
+}
+BENCHMARK(BM_DealAnimationFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
