@@ -42,6 +42,10 @@ bool TableSettled() {
     if (ContinueModeGame::instance != nullptr && !ContinueModeGame::instance->loadSuccess) {
         return false;
     }
+    // The loading cover takes input until it goes, a frame after the restore.
+    if (platform::GameObject::FindGlobal("LoadingCover") != nullptr) {
+        return false;
+    }
     for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
         if (move->IsMoving()) {
             return false;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -86,6 +87,44 @@ TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
     if (!HasFailure()) {
         std::filesystem::remove_all(folder);
     }
+}
+
+// The scripted mode from a file: a stock tap counts a move and the dump lists both card lists.
+TEST(ScriptFileTest, AScriptFileRunsHeadlessAndDumpsBothCardLists) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("control_script_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream script(folder / "play.txt");
+        script << "# one draw\ncard -100\nwait 0.5\ndump\nquit\ntap 1 1\n";
+    }
+    const std::string out = (folder / "out.txt").string();
+    int code = Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                     std::string(SOLITAIRE_STAGE_PROGRAM) + " --headless --data-dir " + folder.string() +
+                     " --script " + (folder / "play.txt").string() + " >" + out + " 2>&1");
+    EXPECT_EQ(code, 0);
+    std::ifstream in(out);
+    std::string line;
+    int cards = 0;
+    std::string status;
+    while (std::getline(in, line)) {
+        cards += line.rfind("Card Id:", 0) == 0 ? 1 : 0;
+        if (line.rfind("score ", 0) == 0) {
+            status = line;
+        }
+    }
+    EXPECT_EQ(cards, 104);
+    EXPECT_NE(status.find("moves 1"), std::string::npos) << status;
+    {
+        std::ofstream script(folder / "bad.txt");
+        script << "press NoSuchButton\n";
+    }
+    EXPECT_NE(Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                    std::string(SOLITAIRE_STAGE_PROGRAM) + " --headless --data-dir " + folder.string() +
+                    " --script " + (folder / "bad.txt").string() + " >/dev/null 2>&1"),
+              0);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
