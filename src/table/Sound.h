@@ -32,7 +32,7 @@ public:
     void UndoCard();
     void ButtonClick();
     void StartNew();
-    // Called at their events, silent by design.
+    // Called at their events; they have no clip.
     void Shift() {}
     void Foley() {}
     void Creack() {}
