@@ -10,6 +10,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Tween.h"
+#include "table/BackGround.h"
 #include "table/CardItem.h"
 #include "table/CardMove.h"
 #include "table/CardShakerAnim.h"
@@ -109,7 +110,14 @@ void TableFixture::SetUp() {
 }
 
 void TableFixture::TearDown() {
+    // Hooks a test set stay with that test.
     SolitaireStageViewHelperClass::viewEventsLocator = nullptr;
+    SolitaireStageViewHelperClass::isVerticalSource = nullptr;
+    SolitaireStageViewHelperClass::statusSource = nullptr;
+    SolitaireStageViewHelperClass::hud = {};
+    SolitaireStageViewHelperClass::savedGame = {};
+    BackGround::isVerticalSource = nullptr;
+    BackGround::spImageAlphaSource = nullptr;
     view = nullptr;
     game.reset();
     harness.reset();
