@@ -88,6 +88,25 @@ void BM_DealAnimationFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DealAnimationFrame)->Unit(benchmark::kMillisecond);
 
+// The rules reading the real card items: one hint search and one card list over the dealt table.
+void BM_HintOverTheTable(benchmark::State& state) {
+    Table table;
+    table.harness->StepSeconds(3.0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(table.logic->GetHintMoves());
+    }
+}
+BENCHMARK(BM_HintOverTheTable)->Unit(benchmark::kMicrosecond);
+
+void BM_CardListOfTheTable(benchmark::State& state) {
+    Table table;
+    table.harness->StepSeconds(3.0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(table.parts.view->GetCardInfos());
+    }
+}
+BENCHMARK(BM_CardListOfTheTable)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

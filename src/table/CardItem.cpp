@@ -1,6 +1,5 @@
 #include "table/CardItem.h"
 
-#include <functional>
 #include <string>
 
 #include "persistence/GameSettings.h"
@@ -18,8 +17,10 @@ using platform::GameObject;
 
 namespace {
 
-// Depth first over the node's subtree, the node itself excluded, calling fn for each card item.
-void ForEachItemBelow(const GameObject& node, const std::function<void(CardItem*)>& fn) {
+// Depth first over the card items below the node, the node itself excluded. A card lying on a card is
+// always a direct child of its node, so the walk skips the pictures of each card.
+template <class Fn>
+void ForEachItemBelow(const GameObject& node, const Fn& fn) {
     for (int i = 0; i < node.ChildCount(); ++i) {
         GameObject* child = node.Child(i);
         if (child->IsDestroyed()) {
@@ -27,8 +28,8 @@ void ForEachItemBelow(const GameObject& node, const std::function<void(CardItem*
         }
         if (auto* item = child->GetComponent<CardItem>()) {
             fn(item);
+            ForEachItemBelow(*child, fn);
         }
-        ForEachItemBelow(*child, fn);
     }
 }
 

@@ -365,7 +365,7 @@ std::vector<CardInfo> SolitaireStageViewHelperClass::GetCardInfos() {
     std::vector<CardInfo> infos;
     infos.reserve(registry_.size());
     // One walk per pile gives every card its place.
-    std::unordered_map<const CardItem*, int> places;
+    std::unordered_map<const CardItem*, std::pair<CardItem*, int>> places;
     for (CardItem* root : registry_) {
         if (!root->isRoot) {
             continue;
@@ -373,7 +373,7 @@ std::vector<CardInfo> SolitaireStageViewHelperClass::GetCardInfos() {
         const std::vector<CardItem*> pile = root->getChildCardsList();
         const bool fromTop = root->isDeck && root->debugZoneIndex == 0;
         for (size_t i = 0; i < pile.size(); ++i) {
-            places[pile[i]] = fromTop ? static_cast<int>(pile.size() - 1 - i) : static_cast<int>(i);
+            places[pile[i]] = {root, fromTop ? static_cast<int>(pile.size() - 1 - i) : static_cast<int>(i)};
         }
     }
     for (CardItem* item : registry_) {
@@ -386,7 +386,8 @@ std::vector<CardInfo> SolitaireStageViewHelperClass::GetCardInfos() {
         if (item->Suit < 0 || item->Suit > 3) {
             throw std::runtime_error("Can't parse card item suit!");
         }
-        CardItem* root = item->getRootItem();
+        const auto place = places.find(item);
+        CardItem* root = place != places.end() ? place->second.first : item->getRootItem();
         CardInfo info;
         info.Id = item->Id;
         info.Open = item->isOppened;
@@ -395,8 +396,7 @@ std::vector<CardInfo> SolitaireStageViewHelperClass::GetCardInfos() {
         info.Zone =
             root->isFoundation ? ZoneKind::Foundation : (root->isDeck ? ZoneKind::Deck : ZoneKind::Tableu);
         info.ZoneIndex = root->debugZoneIndex;
-        const auto place = places.find(item);
-        info.InStackIndex = place != places.end() ? place->second : -1;
+        info.InStackIndex = place != places.end() ? place->second.second : -1;
         infos.push_back(info);
     }
     return infos;
