@@ -10,15 +10,40 @@
 #include "content/settings/GameSettingsAsset.h"
 #include "content/stage/StageScene.h"
 #include "diag/ScriptPlayer.h"
+#include "persistence/ContinueModeGame.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/GameSetup.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "table/CardMove.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace {
+
+// Dealt, restored, the loading cover gone and no card moving.
+bool TableTakesInput() {
+    auto* view = SolitaireStageViewHelperClass::instance();
+    if (view == nullptr || view->IsDealing() || platform::GameObject::FindGlobal("LoadingCover") != nullptr) {
+        return false;
+    }
+    if (ContinueModeGame::instance == nullptr || !ContinueModeGame::instance->loadSuccess) {
+        return false;
+    }
+    for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
+        if (move->IsMoving()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
@@ -29,6 +54,7 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     double shotAfter = -1;
     std::string shotFile;
+    std::string readyFile;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -38,9 +64,11 @@ int main(int argc, char** argv) {
             dataDir = next();
         } else if (arg == "--script") {
             script = next();
-        } else if (arg == "--shot-after") {
+        } else if (arg == "--shot-after-click") {
             shotAfter = std::stod(next());
             shotFile = next();
+        } else if (arg == "--ready-file") {
+            readyFile = next();
         } else if (arg == "--seed") {
             seed = static_cast<unsigned>(std::stoul(next()));
         } else if (arg == "--size") {
@@ -49,7 +77,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: solitaire_stage [--headless] [--data-dir DIR] [--script FILE] [--seed N] "
-                         "[--size WxH] [--shot-after SECONDS FILE]\n");
+                         "[--size WxH] [--ready-file FILE] [--shot-after-click SECONDS FILE]\n");
             return 2;
         }
     }
@@ -81,12 +109,25 @@ int main(int argc, char** argv) {
         if (!script.empty()) {
             code = RunScriptFile(engine, script);
         } else {
-            // With --shot-after the window is captured once that much real time has passed, then the program
-            // ends.
+            // --ready-file is written once the table is dealt and takes input; with --shot-after-click the
+            // window is captured that many seconds after the first click, and the program ends.
             LoopOptions loop;
             bool capturing = false;
+            bool ready = false;
+            double clickedAt = -1;
+            engine.AddEventListener([&](const SDL_Event& event) {
+                if (event.type == SDL_MOUSEBUTTONUP && clickedAt < 0) {
+                    clickedAt = Time::RealtimeSinceStartup();
+                }
+            });
             loop.afterFrame = [&](int64_t) {
-                if (shotAfter < 0) {
+                if (!ready && !readyFile.empty() && TableTakesInput()) {
+                    ready = true;
+                    if (std::FILE* f = std::fopen(readyFile.c_str(), "w")) {
+                        std::fclose(f);
+                    }
+                }
+                if (shotAfter < 0 || clickedAt < 0) {
                     return;
                 }
                 if (capturing) {
@@ -94,7 +135,8 @@ int main(int argc, char** argv) {
                         code = 1;
                     }
                     Application::Quit();
-                } else if (Time::RealtimeSinceStartup() >= shotAfter && engine.GetRenderer() != nullptr) {
+                } else if (Time::RealtimeSinceStartup() >= clickedAt + shotAfter &&
+                           engine.GetRenderer() != nullptr) {
                     engine.GetRenderer()->CaptureNextFrame();
                     capturing = true;
                 }

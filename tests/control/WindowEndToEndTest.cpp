@@ -39,15 +39,19 @@ TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
               0);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     const std::string env = "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
-    ASSERT_EQ(Shell(env + program + " --data-dir " + folder.string() + " --size 720x1280 --shot-after 12 " +
-                    shot + " >" + (folder / "program.log").string() + " 2>&1 & echo $! > " +
-                    (folder / "program.pid").string()),
-              0);
+    ASSERT_EQ(
+        Shell(env + program + " --data-dir " + folder.string() + " --size 720x1280 --ready-file " +
+              (folder / "ready").string() + " --shot-after-click 1.5 " + shot + " >" +
+              (folder / "program.log").string() + " 2>&1 & echo $! > " + (folder / "program.pid").string()),
+        0);
     // The window, then the deal and the loading cover's two seconds.
     int found =
         Shell("DISPLAY=" + display + " timeout 20 xdotool search --sync --name Solitaire >/dev/null 2>&1");
     EXPECT_EQ(found, 0) << "no window appeared";
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    for (int i = 0; i < 600 && !std::filesystem::exists(folder / "ready"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder / "ready")) << "the table never took input";
     // The stock: the top row's right end in a 720 x 1280 window.
     EXPECT_EQ(
         Shell("DISPLAY=" + display +
