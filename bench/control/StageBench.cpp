@@ -72,6 +72,16 @@ void BM_DealtTableFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DealtTableFrame)->Unit(benchmark::kMillisecond);
 
+// The same frame drawn every time, as when something on the table changed.
+void BM_DealtTableFrameRedrawn(benchmark::State& state) {
+    Stage stage;
+    for (auto _ : state) {
+        platform::GameObject::NoteChange();
+        stage.harness->Step();
+    }
+}
+BENCHMARK(BM_DealtTableFrameRedrawn)->Unit(benchmark::kMillisecond);
+
 void BM_DealAnimationFrame(benchmark::State& state) {
     Stage stage;
     auto* view = SolitaireStageViewHelperClass::instance();
