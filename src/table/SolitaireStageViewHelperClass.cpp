@@ -83,12 +83,12 @@ void SolitaireStageViewHelperClass::Start() {
     platform::Application::SetTargetFrameRate(45);
 }
 
+SolitaireStageViewHelperClass::~SolitaireStageViewHelperClass() = default;
+
 void SolitaireStageViewHelperClass::OnDestroy() {
     if (instance_ == this) {
         instance_ = nullptr;
     }
-    delete cardFactory;
-    cardFactory = nullptr;
 }
 
 bool SolitaireStageViewHelperClass::IsVertical() const {
@@ -104,8 +104,6 @@ float SolitaireStageViewHelperClass::RatioResolution() {
     const float h = static_cast<float>(std::max(1, platform::Screen::Height()));
     return std::max(w, h) / std::min(w, h);
 }
-
-// ---- placement
 
 void SolitaireStageViewHelperClass::attachCard(CardItem* card, GameObject* node) {
     if (card->parentCard != nullptr && card->parentCard->_childCard == card) {
@@ -314,8 +312,6 @@ void SolitaireStageViewHelperClass::ChangeCardFace() {
     }
 }
 
-// ---- registry and the rules' view
-
 void SolitaireStageViewHelperClass::Register(CardItem* item) {
     if (cardsById.emplace(item->Id, item).second) {
         registry_.push_back(item);
@@ -402,8 +398,6 @@ std::vector<CardInfo> SolitaireStageViewHelperClass::GetCardInfos() {
     return infos;
 }
 
-// ---- building
-
 void SolitaireStageViewHelperClass::Init(int /*noneId*/, int stockId, std::span<const int, 4> foundationIds,
                                          std::span<const int, 7> tableauIds, const std::vector<Card>& cards,
                                          const TableauPattern& pattern) {
@@ -416,9 +410,9 @@ void SolitaireStageViewHelperClass::Init(int /*noneId*/, int stockId, std::span<
     if (originCard != nullptr) {
         originCard->Owner().SetActive(true);
     }
-    delete cardFactory;
-    cardFactory =
-        new CardItemFactory(originCard, deckContainer != nullptr ? &deckContainer->Owner() : &Owner());
+    factory_ = std::make_unique<CardItemFactory>(
+        originCard, deckContainer != nullptr ? &deckContainer->Owner() : &Owner());
+    cardFactory = factory_.get();
 
     Register(deckContainer->initDeck(stockId));
     Register(deckContainer->initDeckFaceUp(WasteRootId));
@@ -668,8 +662,6 @@ void SolitaireStageViewHelperClass::SaveMedalCurrentMonth() {
         1);
 }
 
-// ---- motion and effects
-
 void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool up) {
     if (up && !card->isOppened) {
         const float delay = GameSettings::Instance().isSolutionMode ? 0.23f : 0.02f;
@@ -751,8 +743,6 @@ void SolitaireStageViewHelperClass::UnblinkAll() {
     }
     highlightedCards.clear();
 }
-
-// ---- input
 
 void SolitaireStageViewHelperClass::NotifyUserAction() {
     if (viewEvents != nullptr) {

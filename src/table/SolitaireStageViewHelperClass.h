@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -188,6 +189,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ~SolitaireStageViewHelperClass() override;
 
 private:
     platform::Routine DealRoutine(TableauPattern pattern, float waitTime, std::function<void()> callback);
@@ -196,6 +198,7 @@ private:
     platform::Routine TurnLater(platform::Ref<CardItem> card, float delay);
     platform::Routine EnableActionsLater(float delay);
     std::vector<CardItem*> registry_;  // registration order
+    std::unique_ptr<CardItemFactory> factory_;
     platform::RoutineHandle dealHandle_;
     bool dealing_ = false;
     static SolitaireStageViewHelperClass* instance_;
