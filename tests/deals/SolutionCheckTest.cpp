@@ -61,6 +61,60 @@ TEST(SolutionCheck, ResultsDoNotDependOnThreadCount) {
     }
 }
 
+int ReverseDecks(const std::vector<Record>& records) {
+    int n = 0;
+    for (const Record& r : records) {
+        n += r.kind == 6;
+    }
+    return n;
+}
+
+TEST(SolutionCheck, RedealCapIsKeptAndCanBeLifted) {
+    int checked = 0;
+    for (bool drawOne : {true, false}) {
+        for (int cap : {0, 1}) {
+            SolveLimits limits = SmallLimits();
+            limits.maxRedeals = cap;
+            for (const DealOutcome& o : SolveRange(kSeed, 0, kDeals, drawOne, limits, 2, nullptr)) {
+                if (o.result.status == SolveStatus::Solved) {
+                    ++checked;
+                    EXPECT_LE(o.result.redeals, cap) << "deal " << o.index;
+                    EXPECT_EQ(ReverseDecks(o.result.records), o.result.redeals) << "deal " << o.index;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    // Draw three deal 636 of seed 1 cannot be won in three passes, but can in more.
+    Deal deal = ShuffledDeal(DealSeed(1, 636));
+    SolveLimits limits = SmallLimits();
+    EXPECT_EQ(Solve(deal, false, limits).status, SolveStatus::Unsolvable);
+    limits.maxRedeals = SolveLimits::kUnlimitedRedeals;
+    SolveResult open = Solve(deal, false, limits);
+    ASSERT_EQ(open.status, SolveStatus::Solved);
+    EXPECT_GT(open.redeals, 2);
+    EXPECT_EQ(ReverseDecks(open.records), open.redeals);
+    // The replay wins; only the Vegas check refuses it.
+    int redeals = 0;
+    std::string error = VerifyDeal(DeckLine(deal), SolutionLine(open.records), false, redeals);
+    EXPECT_NE(error.find("more than two"), std::string::npos) << error;
+    EXPECT_EQ(redeals, open.redeals);
+}
+
+TEST(SolutionCheck, FoundationCardComingBackDownWinsADealLostWithoutIt) {
+    // Draw three deal 995 of seed 1: every win within two redeals takes a card back off a foundation.
+    Deal deal = ShuffledDeal(DealSeed(1, 995));
+    SolveLimits limits = SmallLimits();
+    limits.stateLimit = 100000;
+    limits.fromFoundation = false;
+    EXPECT_EQ(Solve(deal, false, limits).status, SolveStatus::Unsolvable);
+    limits.fromFoundation = true;
+    SolveResult r = Solve(deal, false, limits);
+    ASSERT_EQ(r.status, SolveStatus::Solved);
+    int redeals = 0;
+    EXPECT_EQ(VerifyDeal(DeckLine(deal), SolutionLine(r.records), false, redeals), "");
+}
+
 TEST(SolutionCheck, ShuffledDealIsAPermutationFixedBySeed) {
     auto order = ShuffledDeal(42).DealOrder();
     std::vector<bool> seen(52, false);

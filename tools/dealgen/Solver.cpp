@@ -61,7 +61,13 @@ struct State {
 };
 
 // What one abstract move does; the emitted records are recomputed from it when a solution is found.
-enum MoveType : uint8_t { TopToFoundation, StockToFoundation, StockToColumn, RunToColumn };
+enum MoveType : uint8_t {
+    TopToFoundation,
+    StockToFoundation,
+    StockToColumn,
+    RunToColumn,
+    FoundationToColumn
+};
 struct Move {
     uint8_t type;
     uint8_t a;  // column, or stock index
@@ -152,7 +158,10 @@ private:
             if (StockEmpty(s)) {
                 e.Add(kKindReverseDeck, -1, -1);
                 s.pos = 0;
-                ++s.redeals;
+                // Without a cap the count would only split equal states apart.
+                if (limits_.maxRedeals != SolveLimits::kUnlimitedRedeals) {
+                    ++s.redeals;
+                }
             } else {
                 int k = Turn(s, drawOne_ ? 1 : 3);
                 e.Add(2 + k, -1, -1);
@@ -219,6 +228,13 @@ private:
                 e.Add(kKindMove, CodeToId(deal_.stock[m.a]), ColumnTarget(s, m.b));
                 s.up[m.b][s.upLen[m.b]++] = deal_.stock[m.a];
                 TakeWasteTop(s);
+                break;
+            }
+            case FoundationToColumn: {
+                int card = m.a * 13 + s.found[m.a] - 1;
+                e.Add(kKindMove, CodeToId(card), ColumnTarget(s, m.b));
+                s.up[m.b][s.upLen[m.b]++] = uint8_t(card);
+                s.found[m.a]--;
                 break;
             }
             case RunToColumn: {
@@ -402,6 +418,38 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
     }
     moves.insert(moves.end(), stockMoves.begin(), stockMoves.end());
 
+    if (limits_.fromFoundation) {
+        // A foundation top comes back down only to hold a card of the other colour one rank lower that
+        // is still in play and not face down, and only when sending it home again is not already safe.
+        uint64_t hidden = 0;
+        for (int col = 0; col < 7; ++col) {
+            for (int i = 0; i < s.hidden[col]; ++i) {
+                hidden |= uint64_t{1} << deal_.columns[col][i];
+            }
+        }
+        for (int suit = 0; suit < 4; ++suit) {
+            int r = s.found[suit];
+            if (r < 3 || Safe(s, suit * 13 + r - 1)) {
+                continue;
+            }
+            int card = suit * 13 + r - 1;
+            int other = suit < 2 ? 2 : 0;
+            bool wanted = false;
+            for (int o = other; o < other + 2; ++o) {
+                int below = o * 13 + r - 2;
+                wanted |= s.found[o] < r - 1 && !(hidden >> below & 1u);
+            }
+            if (!wanted) {
+                continue;
+            }
+            for (int to = 0; to < 7; ++to) {
+                if (s.upLen[to] && Fits(card, TopCard(s, to))) {
+                    moves.push_back(Move{FoundationToColumn, uint8_t(suit), uint8_t(to), 0});
+                }
+            }
+        }
+    }
+
     // Column tops home.
     for (int col = 0; col < 7; ++col) {
         int top = TopCard(s, col);
@@ -549,6 +597,7 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
     }
 
     result.states = uint32_t(nodes_.size());
+    result.timeCut = stop == SolveStatus::TimeLimit;
     if (goal != UINT32_MAX) {
         std::vector<Move> path;
         for (uint32_t n = goal; n != 0; n = nodes_[n].parent) {
@@ -570,7 +619,8 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
         Finish(s, e);
         // A replay that does not end with every card home would be a fault here; never hand it out.
         result.status = Home(s) == 52 ? SolveStatus::Solved : SolveStatus::Unsolvable;
-        result.redeals = s.redeals;
+        result.redeals = int(std::count_if(result.records.begin(), result.records.end(),
+                                           [](const Record& r) { return r.kind == kKindReverseDeck; }));
         if (result.status != SolveStatus::Solved) {
             result.records.clear();
         }
@@ -631,11 +681,23 @@ Deal ShuffledDeal(uint64_t seed) {
 }
 
 SolveResult Solve(const Deal& deal, bool drawOne, const SolveLimits& limits) {
-    // After the first solution the search goes on for this many times the states it took, for a shorter
-    // one; measured over a thousand deals each, more buys little.
-    uint64_t improve = drawOne ? 6 : 3;
+    uint64_t improve = limits.shorten >= 0 ? uint64_t(limits.shorten) : drawOne ? 6 : 3;
     Search search(deal, drawOne, limits);
-    return search.Run(3, limits.stateLimit, improve, INT32_MAX, limits.timeLimit);
+    SolveResult first = search.Run(3, limits.stateLimit, improve, INT32_MAX, limits.timeLimit);
+    uint64_t second = limits.secondPass >= 0 ? uint64_t(limits.secondPass) : drawOne ? 2 : 0;
+    if (second == 0 || first.status != SolveStatus::Solved || first.states >= limits.stateLimit) {
+        return first;
+    }
+    // A lighter weight on the estimate finds shorter solutions but searches wider; the first solution's
+    // length bounds it and the states it took set its budget.
+    uint64_t budget = std::min<uint64_t>(limits.stateLimit - first.states, first.states * second);
+    SolveResult shorter =
+        search.Run(2, budget, 0, int(first.records.size()), std::max(0.0, limits.timeLimit - first.seconds));
+    SolveResult& kept = shorter.status == SolveStatus::Solved ? shorter : first;
+    kept.timeCut = first.timeCut || shorter.status == SolveStatus::TimeLimit;
+    kept.states = first.states + shorter.states;
+    kept.seconds = first.seconds + shorter.seconds;
+    return kept;
 }
 
 std::string SolutionLine(const std::vector<Record>& records) {

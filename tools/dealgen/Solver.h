@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,8 +46,17 @@ struct SolveLimits {
     uint32_t stateLimit = 1000000;
     // Wall-clock guard in seconds; keep it well above the time the state limit takes.
     double timeLimit = 30.0;
-    // At most this many redeals of the waste into the stock.
+    // At most this many redeals of the waste into the stock; kUnlimitedRedeals lifts the cap.
+    static constexpr int kUnlimitedRedeals = INT_MAX;
     int maxRedeals = 2;
+    // Lets a foundation top come back down onto a column; without it some winnable deals are lost.
+    bool fromFoundation = true;
+    // After the first solution the search goes on for this many times the states it took, looking for
+    // a shorter one; negative picks the draw mode's default.
+    int shorten = -1;
+    // Then a second, wider search gets this many times the first one's states to find a shorter solution;
+    // 0 skips it, negative picks the draw mode's default.
+    int secondPass = -1;
 };
 
 enum class SolveStatus { Solved, Unsolvable, StateLimit, TimeLimit };
@@ -57,6 +67,8 @@ struct SolveResult {
     uint32_t states = 0;
     double seconds = 0;
     int redeals = 0;
+    // The time limit stopped a search (the result may then depend on the machine's speed).
+    bool timeCut = false;
 };
 
 // Finds a short winning record list for the deal; drawOne selects one-card turns, else three.

@@ -20,8 +20,11 @@ using namespace dealgen;
 constexpr const char* kUsage =
     "usage:\n"
     "  dealgen make --draw 1|3 --count N --seed S --threads T --out FILE [--time-limit SECONDS]"
-    " [--state-limit N]\n"
-    "  dealgen stats --draw 1|3 --count N --seed S [--threads T] [--time-limit SECONDS] [--state-limit N]\n"
+    " [--state-limit N] [--max-redeals N|unlimited]\n"
+    "      [--from-foundation yes|no] [--shorten F] [--second-pass F]\n"
+    "  dealgen stats --draw 1|3 --count N --seed S [--threads T] [--time-limit SECONDS] [--state-limit N]"
+    " [--max-redeals N|unlimited]\n"
+    "      [--from-foundation yes|no] [--shorten F] [--second-pass F]\n"
     "  dealgen verify FILE --draw 1|3\n";
 
 struct Options {
@@ -90,9 +93,49 @@ bool DrawFlag(const Options& o, bool& drawOne) {
     return true;
 }
 
+// --max-redeals takes 0 to 100, or -1 / "unlimited" for no cap.
+bool MaxRedeals(const Options& o, int& out) {
+    auto it = o.named.find("max-redeals");
+    if (it == o.named.end()) {
+        return true;
+    }
+    const std::string& v = it->second;
+    if (v == "unlimited" || v == "-1") {
+        out = SolveLimits::kUnlimitedRedeals;
+        return true;
+    }
+    if (!v.empty() && v.size() <= 3 &&
+        std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }) && std::stoi(v) <= 100) {
+        out = std::stoi(v);
+        return true;
+    }
+    std::cerr << "dealgen: --max-redeals wants 0 to 100, or -1 or unlimited, not \"" << v << "\"\n";
+    return false;
+}
+
+std::string RedealCap(int maxRedeals) {
+    return maxRedeals == SolveLimits::kUnlimitedRedeals ? "unlimited" : std::to_string(maxRedeals);
+}
+
+bool YesNo(const Options& o, const std::string& name, bool& out) {
+    auto it = o.named.find(name);
+    if (it == o.named.end()) {
+        return true;
+    }
+    if (it->second == "yes" || it->second == "no") {
+        out = it->second == "yes";
+        return true;
+    }
+    std::cerr << "dealgen: --" << name << " is yes or no, not \"" << it->second << "\"\n";
+    return false;
+}
+
 bool Limits(const Options& o, SolveLimits& limits) {
     return Number(o, "time-limit", limits.timeLimit, false) &&
-           Number(o, "state-limit", limits.stateLimit, false);
+           Number(o, "state-limit", limits.stateLimit, false) && MaxRedeals(o, limits.maxRedeals) &&
+           Number(o, "shorten", limits.shorten, false) &&
+           Number(o, "second-pass", limits.secondPass, false) &&
+           YesNo(o, "from-foundation", limits.fromFoundation);
 }
 
 template <class T>
@@ -125,7 +168,7 @@ int Stats(const Options& o) {
     std::vector<double> times, allTimes;
     std::vector<size_t> lengths;
     std::vector<uint32_t> states;
-    int redeals[3] = {0, 0, 0};
+    std::map<int, int> redeals;
     std::map<SolveStatus, int> status;
     for (const auto& out : outcomes) {
         status[out.result.status]++;
@@ -134,12 +177,14 @@ int Stats(const Options& o) {
             times.push_back(out.result.seconds);
             lengths.push_back(out.result.records.size());
             states.push_back(out.result.states);
-            redeals[std::clamp(out.result.redeals, 0, 2)]++;
+            redeals[out.result.redeals]++;
         }
     }
-    std::printf("draw %d, %llu deals, seed %llu, state limit %u, time limit %.1f s, %d thread(s)\n",
-                drawOne ? 1 : 3, static_cast<unsigned long long>(count),
-                static_cast<unsigned long long>(seed), limits.stateLimit, limits.timeLimit, threads);
+    std::printf(
+        "draw %d, %llu deals, seed %llu, state limit %u, time limit %.1f s, redeals at most %s, %d "
+        "thread(s)\n",
+        drawOne ? 1 : 3, static_cast<unsigned long long>(count), static_cast<unsigned long long>(seed),
+        limits.stateLimit, limits.timeLimit, RedealCap(limits.maxRedeals).c_str(), threads);
     std::printf(
         "solved %d (%.1f %%), state limit %d, time limit %d, no solution %d\n", status[SolveStatus::Solved],
         100.0 * status[SolveStatus::Solved] / double(std::max<uint64_t>(count, 1)),
@@ -153,7 +198,11 @@ int Stats(const Options& o) {
                 Percentile(lengths, 0.9), Percentile(lengths, 1.0));
     std::printf("states of solved deals: median %u, 90th %u, max %u\n", Percentile(states, 0.5),
                 Percentile(states, 0.9), Percentile(states, 1.0));
-    std::printf("redeals: 0: %d, 1: %d, 2: %d\n", redeals[0], redeals[1], redeals[2]);
+    std::printf("redeals:");
+    for (int n = 0; n <= std::max(2, redeals.empty() ? 0 : redeals.rbegin()->first); ++n) {
+        std::printf("%s %d: %d", n ? "," : "", n, redeals.count(n) ? redeals[n] : 0);
+    }
+    std::printf("\n");
     return 0;
 }
 
@@ -172,6 +221,10 @@ int Make(const Options& o) {
         return 2;
     }
 
+    if (limits.maxRedeals > 2) {
+        std::cerr << "dealgen: with more than two redeals a solution may not be a Vegas win; dealgen verify "
+                     "rejects such files\n";
+    }
     std::string text;
     uint64_t kept = 0, tried = 0;
     ProgressBar bar("solving", count);
@@ -186,7 +239,7 @@ int Make(const Options& o) {
                 text += DeckLine(outcome.deal) + "\r\n" + SolutionLine(outcome.result.records) + "\r\n";
                 ++kept;
             }
-            if (outcome.result.status == SolveStatus::TimeLimit) {
+            if (outcome.result.status == SolveStatus::TimeLimit || outcome.result.timeCut) {
                 std::cerr << "\ndealgen: deal " << outcome.index
                           << " hit the time limit before the state limit; the file then depends on "
                              "the machine's speed. Raise --time-limit.\n";
@@ -239,8 +292,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string command = argv[1];
-    auto options =
-        ParseOptions(argc, argv, {"draw", "count", "seed", "threads", "out", "time-limit", "state-limit"});
+    auto options = ParseOptions(argc, argv,
+                                {"draw", "count", "seed", "threads", "out", "time-limit", "state-limit",
+                                 "max-redeals", "shorten", "second-pass", "from-foundation"});
     if (!options) {
         std::cerr << kUsage;
         return 2;
