@@ -24,10 +24,12 @@ const std::vector<Deal>& Deals() {
 }
 
 // One deal per iteration, cycling through the same 64 random deals; states/s is the search rate.
+// maxRedeals -1 lifts the redeal cap.
 void BM_Solve(benchmark::State& state) {
     bool drawOne = state.range(0) == 1;
     SolveLimits limits;
     limits.stateLimit = static_cast<uint32_t>(state.range(1));
+    limits.maxRedeals = state.range(2) < 0 ? SolveLimits::kUnlimitedRedeals : int(state.range(2));
     double states = 0, solved = 0, records = 0;
     size_t i = 0;
     for (auto _ : state) {
@@ -45,9 +47,11 @@ void BM_Solve(benchmark::State& state) {
     state.counters["records"] = solved ? records / solved : 0;
 }
 BENCHMARK(BM_Solve)
-    ->ArgNames({"draw", "stateLimit"})
-    ->Args({1, 200000})
-    ->Args({3, 200000})
+    ->ArgNames({"draw", "stateLimit", "maxRedeals"})
+    ->Args({1, 200000, 2})
+    ->Args({3, 200000, 2})
+    ->Args({1, 200000, -1})
+    ->Args({3, 200000, -1})
     ->Iterations(kDeals)
     ->Unit(benchmark::kMillisecond);
 

@@ -115,6 +115,29 @@ TEST(SolutionCheck, FoundationCardComingBackDownWinsADealLostWithoutIt) {
     EXPECT_EQ(VerifyDeal(DeckLine(deal), SolutionLine(r.records), false, redeals), "");
 }
 
+TEST(SolutionCheck, SecondPassKeepsOnlyShorterLegalSolutions) {
+    for (bool drawOne : {true, false}) {
+        SolveLimits limits = SmallLimits();
+        limits.secondPass = 0;
+        auto single = SolveRange(kSeed, 0, kDeals, drawOne, limits, 2, nullptr);
+        limits.secondPass = 4;
+        auto twice = SolveRange(kSeed, 0, kDeals, drawOne, limits, 2, nullptr);
+        for (size_t i = 0; i < single.size(); ++i) {
+            ASSERT_EQ(single[i].result.status, twice[i].result.status) << "deal " << i;
+            if (twice[i].result.status != SolveStatus::Solved) {
+                continue;
+            }
+            EXPECT_LE(twice[i].result.records.size(), single[i].result.records.size()) << "deal " << i;
+            EXPECT_LE(twice[i].result.states, limits.stateLimit) << "deal " << i;
+            int redeals = 0;
+            EXPECT_EQ(
+                VerifyDeal(DeckLine(twice[i].deal), SolutionLine(twice[i].result.records), drawOne, redeals),
+                "")
+                << "deal " << i;
+        }
+    }
+}
+
 TEST(SolutionCheck, ShuffledDealIsAPermutationFixedBySeed) {
     auto order = ShuffledDeal(42).DealOrder();
     std::vector<bool> seen(52, false);
