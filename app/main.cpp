@@ -19,6 +19,7 @@
 #endif
 #if __has_include("content/RegisterGame.h") && !defined(SOLITAIRE_NO_GAME)
 #include "content/RegisterGame.h"
+#include "diag/ScriptPlayer.h"
 #define SOLITAIRE_HAVE_GAME 1
 #endif
 
@@ -43,6 +44,8 @@ constexpr const char* kUsage =
     "  --frames N          stop after N frames\n"
     "  --screenshot FILE   save the last frame as PNG (with --frames)\n"
     "  --scene NAME        start with that scene instead of the game's start-up scene\n"
+    "  --script FILE       play the lines of FILE through the real input at the game's frame rate\n"
+    "                      on a fixed clock, then exit (see README: the scripted mode)\n"
     "  --art-sheet FILE    write every painted sprite and composed card to one PNG and exit\n"
     "  --sound-dump DIR    write every synthesized sound as a WAV file into DIR and exit\n"
     "  --help              show this and exit\n"
@@ -57,6 +60,7 @@ struct Flags {
     int frames = -1;
     std::string screenshot;
     std::string scene;
+    std::string script;
     std::string artSheet;
     std::string soundDump;
 };
@@ -133,6 +137,12 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
                 return 2;
             }
             flags.screenshot = v;
+        } else if (arg == "--script") {
+            const char* v = value("--script");
+            if (!v) {
+                return 2;
+            }
+            flags.script = v;
         } else if (arg == "--art-sheet") {
             const char* v = value("--art-sheet");
             if (!v) {
@@ -223,6 +233,23 @@ int main(int argc, char** argv) {
             !flags.scene.empty() ? flags.scene : (setup.startScene.empty() ? "Demo" : setup.startScene);
         SceneManager::LoadSceneImmediately(first);
 
+        int code = 0;
+#ifdef SOLITAIRE_HAVE_GAME
+        if (!flags.script.empty()) {
+            code = RunScriptFile(engine, flags.script);
+            engine.RaiseQuit();
+            PlayerPrefs::Close();
+#ifdef SOLITAIRE_HAVE_AUDIO
+            Audio::Shutdown();
+#endif
+            return code;
+        }
+#else
+        if (!flags.script.empty()) {
+            Log::Error("solitaire: this build has no game to script");
+            return 2;
+        }
+#endif
         LoopOptions loop;
         loop.maxFrames = flags.frames;
         if (!flags.screenshot.empty()) {
@@ -234,7 +261,6 @@ int main(int argc, char** argv) {
         }
         RunMainLoop(engine, loop);
         engine.RaiseQuit();
-        int code = 0;
         if (!flags.screenshot.empty()) {
             if (engine.GetRenderer() && engine.GetRenderer()->SavePng(flags.screenshot)) {
                 Log::Info("Screenshot saved to " + flags.screenshot);

@@ -1,5 +1,5 @@
-// The game's start-up scene and "Stage" in a program of their own, with the scripted mode, for the
-// end-to-end and script tests while the program's registration of the game is pending.
+// The game as the program registers it, with two test-only switches: a file written once the table
+// takes input, and a screenshot a set time after the first click. The end-to-end test drives it.
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,7 +8,7 @@
 
 #include "content/art/ArtAssets.h"
 #include "content/settings/GameSettingsAsset.h"
-#include "content/stage/StageScene.h"
+#include "content/RegisterGame.h"
 #include "diag/ScriptPlayer.h"
 #include "persistence/ContinueModeGame.h"
 #include "platform/Application.h"
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         setup.height = height;
         setup.seed = seed;
         setup.dataDir = Application::PersistentDataPath();
-        RegisterStageScenes(setup);
+        content::RegisterGame(setup);
         SceneManager::LoadSceneImmediately(setup.startScene);
         int code = 0;
         if (!script.empty()) {

@@ -38,7 +38,9 @@ TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
                     (folder / "xvfb.pid").string()),
               0);
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    const std::string env = "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
+    // The test run may ask SDL for its offscreen driver; this program needs the X display.
+    const std::string env =
+        "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
     ASSERT_EQ(
         Shell(env + program + " --data-dir " + folder.string() + " --size 720x1280 --ready-file " +
               (folder / "ready").string() + " --shot-after-click 1.5 " + shot + " >" +
