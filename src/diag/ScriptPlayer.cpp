@@ -230,6 +230,20 @@ bool ScriptPlayer::RunLine(const std::string& line) {
         out << "shot " << file << "\n";
     } else if (command == "dump") {
         Dump();
+    } else if (command == "complete80") {
+        // Lets a script finish a game with a few taps of its own.
+        StageManager* manager = StageManager::instance();
+        if (manager == nullptr) {
+            platform::Log::Error("Script: no stage manager for complete80");
+            return false;
+        }
+        manager->OnComplete80();
+        Settle();
+    } else if (command == "log") {
+        for (const std::string& logLine : logged.TakeNew()) {
+            out << "log " << logLine << "\n";
+        }
+        out.flush();
     } else if (command == "quit") {
         quit = true;
     } else {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/Log.h"
 #include "platform/Math.h"
 
 namespace platform {
@@ -12,7 +13,8 @@ class Engine;
 
 // Plays a script of player actions through the real event system, one frame at a time at the game's
 // frame rate on a fixed clock. Lines (coordinates are window pixels, origin top left):
-//   tap X Y | drag X1 Y1 X2 Y2 | press NAME | card ID | key back | wait SECONDS | shot FILE | dump | quit
+//   tap X Y | drag X1 Y1 X2 Y2 | press NAME | card ID | key back | wait SECONDS | shot FILE | dump |
+//   complete80 | log | quit
 // Blank lines and lines starting with # are skipped. After each input the table is let settle.
 class ScriptPlayer {
 public:
@@ -39,6 +41,8 @@ private:
     std::ostream& out;
     double frameSeconds;
     bool quit = false;
+    // What the game logged since the last `log` line.
+    platform::Log::Capture logged;
 
     void PushMouse(int type, platform::Vector2 windowPoint);
 };

@@ -6,6 +6,7 @@
 #include "diag/ScriptPlayer.h"
 #include "logic/MoveRecord.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "table/CardItem.h"
@@ -63,6 +64,31 @@ TEST_F(ScriptTest, AWholeGamePlayedByScriptLinesEndsInAWin) {
     EXPECT_TRUE(Differences().empty());
     ASSERT_TRUE(player.RunLine("dump"));
     EXPECT_NE(out.str().find("score "), std::string::npos);
+}
+
+// complete80 plays all but the last few solution steps; log prints what was logged since the last log.
+TEST_F(ScriptTest, Complete80LeavesAFewStepsAndLogShowsEachLineOnce) {
+    StartApp();
+    std::ostringstream out;
+    ScriptPlayer player(harness->GetEngine(), out);
+    StageManager& m = Manager();
+    ASSERT_TRUE(player.RunLine("complete80"));
+    int home = 0;
+    for (const CardInfo& card : m.gameLogic->GetCardInfos()) {
+        home += card.Zone == ZoneKind::Foundation ? 1 : 0;
+    }
+    EXPECT_GT(home, 40);
+    EXPECT_FALSE(m.gameLogic->IsWon());
+    EXPECT_TRUE(Differences().empty());
+
+    ASSERT_TRUE(player.RunLine("log"));
+    platform::Log::Info("a line for the script log");
+    ASSERT_TRUE(player.RunLine("log"));
+    ASSERT_TRUE(player.RunLine("log"));
+    const std::string text = out.str();
+    const std::string line = "log a line for the script log\n";
+    ASSERT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find(line), text.rfind(line)) << "printed twice";
 }
 
 TEST_F(ScriptTest, ALineThatCannotRunIsRefused) {
