@@ -32,12 +32,12 @@ inline int CardId(int rank, int suit) {
 
 inline Card ParseCard(const std::string& text) {
     const bool down = !text.empty() && text[0] == '#';
-    const std::string spec = down ? text.substr(1) : text;
+    const std::string token = down ? text.substr(1) : text;
     static const std::string ranks = "A23456789TJQK";
     static const std::string suits = "DHCS";
-    const auto rank = ranks.find(spec.at(0));
-    const auto suit = suits.find(spec.at(1));
-    if (spec.size() != 2 || rank == std::string::npos || suit == std::string::npos) {
+    const auto rank = ranks.find(token.at(0));
+    const auto suit = suits.find(token.at(1));
+    if (token.size() != 2 || rank == std::string::npos || suit == std::string::npos) {
         throw std::invalid_argument("bad card text " + text);
     }
     const int r = static_cast<int>(rank) + 1;
