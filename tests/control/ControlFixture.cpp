@@ -12,6 +12,7 @@
 #include "logic/TableMirror.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
+#include "platform/AdsSdk.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/GameSetup.h"
@@ -47,6 +48,10 @@ void StageTest::TearDown() {
 }
 
 void StageTest::StartApp() {
+    // No ad network: a full-screen ad would cover the table these tests play on; the ads and their
+    // schedule have their own tests.
+    platform::AdsSdk::Reset();
+    platform::AdsSdk::Settings().offline = true;
     platform::Application::SetPersistentDataPath(folder);
     platform::PlayerPrefs::Open(folder / "prefs.sqlite");
     platform::TestHarness::Options options;
@@ -74,6 +79,8 @@ void StageTest::StopApp() {
         harness.reset();
         platform::PlayerPrefs::Close();
         GameSettings::ResetInstance();
+        // The ads SDK is the process's, and a quit ends the process: nothing of it outlives the run.
+        platform::AdsSdk::Reset();
     }
 }
 

@@ -71,8 +71,8 @@ class HudTest : public StageTest {
 protected:
     int interstitials = 0;
     int rewarded = 0;
-    void SetUp() override {
-        StageTest::SetUp();
+    // The scene fills the window hooks as it is built, so counting ones go in after the start.
+    void CountAds() {
         GameWindows().showInterstitial = [this] { ++interstitials; };
         GameWindows().showRewardedWithoutReward = [this] { ++rewarded; };
     }
@@ -122,6 +122,7 @@ TEST_F(HudTest, ARowWithoutAnActionIsGreyAndOnlyHidesTheMenu) {
 
 TEST_F(HudTest, AdvertisementsFollowTheCountsOfPresses) {
     StartApp();
+    CountAds();
     for (int i = 0; i < 6; ++i) {
         Press("UndoButton");
     }

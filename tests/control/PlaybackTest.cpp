@@ -6,6 +6,9 @@
 #include "persistence/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "screens/DialogWindowScreen.h"
+#include "screens/PopUpManager.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -54,7 +57,17 @@ TEST_P(SolutionSpeedTest, TheStoredSolutionPlaysToAWonTableWithoutAWinOrStatisti
     EXPECT_TRUE(Differences().empty());
     harness->StepSeconds(1.0);
     EXPECT_FALSE(Manager().scoreKeeper->isWon) << "no win sequence during playback";
-    EXPECT_FALSE(Active("PauseButton")) << "playback leaves its layout once played through";
+    // Played through, it asks what next with the playback controls still behind the question.
+    PopUpManager* windows = PopUpManager::Instance();
+    ASSERT_NE(windows, nullptr);
+    ASSERT_TRUE(windows->dialogScreen->ActiveSelf());
+    EXPECT_EQ(windows->dialogScreen->GetComponent<DialogWindowScreen>()->headText->GetText(), "DONE");
+    EXPECT_TRUE(Active("PauseButton"));
+    Press("Restart");
+    WaitSettled();
+    EXPECT_FALSE(windows->dialogScreen->ActiveSelf());
+    EXPECT_FALSE(Active("PauseButton")) << "playback leaves its layout on the choice";
+    EXPECT_FALSE(Manager().gameLogic->IsWon()) << "the deal is dealt again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, SolutionSpeedTest,

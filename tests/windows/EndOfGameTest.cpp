@@ -8,7 +8,6 @@
 #include "ads/AdsController.h"
 #include "content/settings/GameSettingsAsset.h"
 #include "content/stage/StageScene.h"
-#include "content/windows/WindowsScene.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "persistence/ContinueModeGame.h"
@@ -63,7 +62,6 @@ protected:
         // The dance has its own tests; here the result follows the win window at once.
         GameSettings::Instance().isCongratsScreenSet = false;
         platform::SceneManager::LoadSceneImmediately("Stage");
-        AddWindowsToStage();
         ASSERT_TRUE(harness->StepUntil(
             [this] { return StageManager::instance() && StageManager::instance()->gameLogic && Settled(); },
             3000));

@@ -9,6 +9,7 @@
 #include "content/stage/StageSceneLayout.h"
 #include "content/stage/TableLayoutNumbers.h"
 #include "content/stage/TableView.h"
+#include "content/windows/WindowsScene.h"
 #include "control/CommandListUpdater.h"
 #include "control/GameFlowDispatcher.h"
 #include "control/ScoreKeeper.h"
@@ -561,6 +562,7 @@ void BuildStageScene() {
     if (StageOptions().fpsDisplay) {
         BuildFpsDisplay();
     }
+    AddWindowsToStage();
 }
 
 void BuildStartupScene() {
