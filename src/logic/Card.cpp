@@ -54,6 +54,21 @@ std::string ToString(Suit suit) {
     return std::to_string(static_cast<int>(suit));
 }
 
+std::string RankLabel(int rankIndex) {
+    switch (rankIndex) {
+        case 0:
+            return "A";
+        case 10:
+            return "J";
+        case 11:
+            return "Q";
+        case 12:
+            return "K";
+        default:
+            return std::to_string(rankIndex + 1);
+    }
+}
+
 std::string Card::ToString() const {
     return "[Card: Id=" + std::to_string(Id) + ", Rank=" + std::to_string(Rank) +
            ", Suit=" + std::to_string(Suit) + ", IsOpened=" + BoolText(IsOpened) +

@@ -30,6 +30,8 @@ enum class Suit : int32_t {
 // Member name of the value ("Quen", "Heart"), or the number when the value has no member.
 std::string ToString(Rank rank);
 std::string ToString(Suit suit);
+// The corner label of a rank: "A", "2" .. "10", "J", "Q", "K"; rankIndex is 0 (Ace) to 12 (King).
+std::string RankLabel(int rankIndex);
 
 // One playing card; copied with Clone when it moves between zones.
 class Card {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "logic/Card.h"
 #include "persistence/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -24,20 +25,7 @@ const T* At(const std::vector<T>& v, int index) {
 
 }  // namespace
 
-std::string CardImage::RankText(int rankIndex) {
-    switch (rankIndex) {
-        case 0:
-            return "A";
-        case 10:
-            return "J";
-        case 11:
-            return "Q";
-        case 12:
-            return "K";
-        default:
-            return std::to_string(rankIndex + 1);
-    }
-}
+std::string CardImage::RankText(int rankIndex) { return RankLabel(rankIndex); }
 
 void CardImage::Start() {
     if (prevCardItem) {

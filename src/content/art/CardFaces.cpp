@@ -5,6 +5,7 @@
 
 #include "content/art/CourtPictures.h"
 #include "content/art/SuitShapes.h"
+#include "logic/Card.h"
 
 namespace art {
 namespace {
@@ -141,20 +142,7 @@ void PaintRank(cairo_t* cr, double w, double h, int rankIndex, const Rgb& color,
 
 }  // namespace
 
-std::string RankText(int rankIndex) {
-    switch (rankIndex) {
-        case 0:
-            return "A";
-        case 10:
-            return "J";
-        case 11:
-            return "Q";
-        case 12:
-            return "K";
-        default:
-            return std::to_string(rankIndex + 1);
-    }
-}
+std::string RankText(int rankIndex) { return RankLabel(rankIndex); }
 
 CardTemplateLayout MakeCardLayout(int cardWidth) {
     CardTemplateLayout layout;
