@@ -25,7 +25,7 @@ struct Stage {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "control_bench";
     std::unique_ptr<platform::TestHarness> harness;
 
-    Stage() {
+    explicit Stage(int width = 720, int height = 1280) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         platform::Log::SetQuiet(true);
@@ -33,6 +33,8 @@ struct Stage {
         platform::PlayerPrefs::Open(folder / "prefs.sqlite");
         platform::TestHarness::Options options;
         options.frameSeconds = 1.0 / 60.0;
+        options.width = width;
+        options.height = height;
         harness = std::make_unique<platform::TestHarness>(options);
         RegisterGameSettings();
         platform::GameSetup setup;
@@ -64,26 +66,27 @@ struct Stage {
     }
 };
 
+// Arguments: the screen's width and height in pixels.
 void BM_DealtTableFrame(benchmark::State& state) {
-    Stage stage;
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         stage.harness->Step();
     }
 }
-BENCHMARK(BM_DealtTableFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DealtTableFrame)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // The same frame drawn every time, as when something on the table changed.
 void BM_DealtTableFrameRedrawn(benchmark::State& state) {
-    Stage stage;
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         platform::GameObject::NoteChange();
         stage.harness->Step();
     }
 }
-BENCHMARK(BM_DealtTableFrameRedrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DealtTableFrameRedrawn)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 void BM_DealAnimationFrame(benchmark::State& state) {
-    Stage stage;
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto* view = SolitaireStageViewHelperClass::instance();
     for (auto _ : state) {
         state.PauseTiming();
@@ -94,7 +97,7 @@ void BM_DealAnimationFrame(benchmark::State& state) {
         stage.harness->Step();
     }
 }
-BENCHMARK(BM_DealAnimationFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DealAnimationFrame)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@ namespace platform {
 // the graphics below. Nested groups multiply unless ignoreParentGroups.
 class CanvasGroup : public Component {
 public:
+    uint32_t EngineRoles() const override { return kRoleCanvasGroup; }
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }

@@ -44,6 +44,10 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // What the engine's frame walks look for, so that they skip nodes without them at once.
+    enum Role : uint32_t { kRoleGraphic = 1, kRoleLayout = 2, kRoleCanvasGroup = 4, kRoleMask = 8 };
+    virtual uint32_t EngineRoles() const { return 0; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -325,6 +325,7 @@ GameObject* GameObject::FindGlobal(std::string_view nameOrPath) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
+    roles_ |= raw->EngineRoles();
     components_.push_back(std::move(component));
     NoteChange();
     if (ActiveInHierarchy() && Engine::Exists() && !Engine::Current().Building()) {

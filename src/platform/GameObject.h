@@ -119,6 +119,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The engine roles of every component ever attached (a component that goes keeps its bits).
+    uint32_t EngineRoles() const { return roles_; }
 
     // Deferred to the end of the frame: the node and its subtree stop drawing and taking input at
     // once, get OnDisable and OnDestroy at the end of the frame, and are then freed.
@@ -164,6 +166,7 @@ private:
     RectTransform* transform_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t roles_ = 0;
 };
 
 template <class T>

@@ -14,6 +14,7 @@ struct DrawContext;
 // A graphic that is a raycast target catches pointer hits inside its rectangle.
 class Graphic : public Component {
 public:
+    uint32_t EngineRoles() const override { return kRoleGraphic; }
     Color GetColor() const { return color_; }
     void SetColor(Color c);
     bool RaycastTarget() const { return raycastTarget_; }

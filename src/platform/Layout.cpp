@@ -308,7 +308,7 @@ void ApplyLayouts(GameObject& node) {
         return;
     }
     for (auto& c : node.Components()) {
-        if (!c->IsActiveAndEnabled()) {
+        if (!(c->EngineRoles() & Component::kRoleLayout) || !c->IsActiveAndEnabled()) {
             continue;
         }
         if (auto* fitter = dynamic_cast<AspectRatioFitter*>(c.get())) {

@@ -36,6 +36,7 @@ struct LayoutSizes {
 // and before input and drawing; Apply does it at once.
 class LayoutGroup : public Component {
 public:
+    uint32_t EngineRoles() const override { return kRoleLayout; }
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     virtual void Apply() = 0;
@@ -92,6 +93,7 @@ public:
 // Keeps the node at an aspect ratio (width / height), sized from its parent or from one of its sides.
 class AspectRatioFitter : public Component {
 public:
+    uint32_t EngineRoles() const override { return kRoleLayout; }
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
     AspectMode aspectMode = AspectMode::None;
     float aspectRatio = 1;

@@ -22,6 +22,8 @@ static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+const std::vector<std::unique_ptr<Component>> kNoComponents;
+
 uint8_t ToByte(float v) {
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
     return static_cast<uint8_t>(v * 255.0f + 0.5f);
@@ -126,21 +128,61 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
 
 void Renderer::ReleaseSprite(uint64_t id) {
     auto it = textures_.find(id);
-    if (it != textures_.end()) {
-        SDL_DestroyTexture(it->second);
-        textures_.erase(it);
+    if (it == textures_.end()) {
+        return;
     }
+    SDL_Texture* texture = it->second;
+    textures_.erase(it);
+    DropScaledCopiesOf(texture);
+    info_.erase(texture);
+    if (recording_) {
+        destroyAfterFrame_.push_back(texture);  // a recorded command may still name it
+    } else {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+void Renderer::DropScaledCopiesOf(SDL_Texture* texture) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->first.texture == texture) {
+            scaledPixels_ -= int64_t{it->first.w} * it->first.h;
+            info_.erase(it->second.texture);
+            if (recording_) {
+                destroyAfterFrame_.push_back(it->second.texture);
+            } else {
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(scaledSeen_, [texture](const auto& entry) { return entry.first.texture == texture; });
+}
+
+void Renderer::DropAllTextures() {
+    for (auto& [key, entry] : scaled_) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    scaled_.clear();
+    scaledSeen_.clear();
+    scaledPixels_ = 0;
+    for (auto& [id, texture] : textures_) {
+        SDL_DestroyTexture(texture);
+    }
+    textures_.clear();
+    info_.clear();
 }
 
 void Renderer::HookSprites() {
     Sprite::SetReleaseHook([this](uint64_t id) { ReleaseSprite(id); });
+    SDL_RendererInfo about{};
+    software_ = SDL_GetRendererInfo(renderer_, &about) == 0 && (about.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
     Sprite::SetReleaseHook(nullptr);
-    for (auto& [id, texture] : textures_) {
-        SDL_DestroyTexture(texture);
-    }
+    DropAllTextures();
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
     }
@@ -177,10 +219,7 @@ void Renderer::Resize(int width, int height) {
         return;
     }
     // The software renderer draws into its surface for life: make both again; textures go with it.
-    for (auto& [id, texture] : textures_) {
-        SDL_DestroyTexture(texture);
-    }
-    textures_.clear();
+    DropAllTextures();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -189,6 +228,130 @@ void Renderer::Resize(int width, int height) {
     width_ = width;
     height_ = height;
 }
+
+namespace {
+using IntRect = Renderer::IntRect;
+
+IntRect Intersect(const IntRect& a, const IntRect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool Contains(const IntRect& outer, const IntRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// a minus b as up to four rectangles: full-width bands above and below, then the sides.
+int Subtract(const IntRect& a, const IntRect& b, IntRect out[4]) {
+    IntRect i = Intersect(a, b);
+    if (i.Empty()) {
+        out[0] = a;
+        return 1;
+    }
+    int n = 0;
+    if (i.y > a.y) {
+        out[n++] = {a.x, a.y, a.w, i.y - a.y};
+    }
+    if (i.y + i.h < a.y + a.h) {
+        out[n++] = {a.x, i.y + i.h, a.w, a.y + a.h - (i.y + i.h)};
+    }
+    if (i.x > a.x) {
+        out[n++] = {a.x, i.y, i.x - a.x, i.h};
+    }
+    if (i.x + i.w < a.x + a.w) {
+        out[n++] = {i.x + i.w, i.y, a.x + a.w - (i.x + i.w), i.h};
+    }
+    return n;
+}
+
+// Whole pixels the software renderer fills for a rectangle given in floats (it truncates), grown
+// by a pixel so that a test of cover never depends on rounding.
+IntRect Around(float x, float y, float w, float h) {
+    int x0 = static_cast<int>(std::floor(x)) - 1, y0 = static_cast<int>(std::floor(y)) - 1;
+    int x1 = static_cast<int>(std::ceil(x + w)) + 1, y1 = static_cast<int>(std::ceil(y + h)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+// Whole pixels surely inside such a rectangle.
+IntRect Inside(float x, float y, float w, float h) {
+    int x0 = static_cast<int>(std::ceil(x)) + 1, y0 = static_cast<int>(std::ceil(y)) + 1;
+    int x1 = static_cast<int>(std::floor(x + w)) - 1, y1 = static_cast<int>(std::floor(y + h)) - 1;
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The opaque parts of a picture: the widest fully opaque band through its centre row, and the
+// tallest through its centre column (a rounded card: the card less its corners, each way).
+void FindCores(const std::vector<uint32_t>& argb, int w, int h, bool& opaque, IntRect cores[2], int& count) {
+    auto solid = [&](int x, int y) { return (argb[static_cast<size_t>(y) * w + x] >> 24) == 255; };
+    opaque = std::all_of(argb.begin(), argb.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    count = 0;
+    if (opaque) {
+        cores[count++] = {0, 0, w, h};
+        return;
+    }
+    int mx = w / 2, my = h / 2;
+    if (w < 8 || h < 8 || !solid(mx, my)) {
+        return;
+    }
+    auto rowSolid = [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x) {
+            if (!solid(x, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    auto columnSolid = [&](int x, int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            if (!solid(x, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int x0 = mx, x1 = mx + 1;
+    while (x0 > 0 && solid(x0 - 1, my)) {
+        --x0;
+    }
+    while (x1 < w && solid(x1, my)) {
+        ++x1;
+    }
+    int y0 = my, y1 = my + 1;
+    while (y0 > 0 && rowSolid(y0 - 1, x0, x1)) {
+        --y0;
+    }
+    while (y1 < h && rowSolid(y1, x0, x1)) {
+        ++y1;
+    }
+    IntRect wide{x0, y0, x1 - x0, y1 - y0};
+    int ty0 = my, ty1 = my + 1;
+    while (ty0 > 0 && solid(mx, ty0 - 1)) {
+        --ty0;
+    }
+    while (ty1 < h && solid(mx, ty1)) {
+        ++ty1;
+    }
+    int tx0 = mx, tx1 = mx + 1;
+    while (tx0 > 0 && columnSolid(tx0 - 1, ty0, ty1)) {
+        --tx0;
+    }
+    while (tx1 < w && columnSolid(tx1, ty0, ty1)) {
+        ++tx1;
+    }
+    IntRect tall{tx0, ty0, tx1 - tx0, ty1 - ty0};
+    constexpr int64_t kWorthIt = 64;
+    if (wide.Area() >= kWorthIt) {
+        cores[count++] = wide;
+    }
+    if (tall.Area() >= kWorthIt && !Contains(wide, tall)) {
+        cores[count++] = tall;
+    }
+    if (count == 2 && cores[1].Area() > cores[0].Area()) {
+        std::swap(cores[0], cores[1]);
+    }
+}
+}  // namespace
 
 SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
     auto it = textures_.find(sprite.Id());
@@ -224,6 +387,11 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
     SDL_UpdateTexture(texture, nullptr, straight.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    TextureInfo& info = info_[texture];
+    info.width = pixels.width;
+    info.height = pixels.height;
+    info.blend = SDL_BLENDMODE_BLEND;
+    FindCores(straight, pixels.width, pixels.height, info.opaque, info.cores, info.coreCount);
     sprite.ReleasePixels();
     textures_[sprite.Id()] = texture;
     return texture;
@@ -246,82 +414,367 @@ void Renderer::Enqueue(SDL_Texture* texture, const DrawVertex* vertices, int cou
     batch_.insert(batch_.end(), vertices, vertices + count);
 }
 
-void Renderer::ClearUnlessCovered(bool coversScreen) {
-    if (!clearPending_) {
-        return;
-    }
-    clearPending_ = false;
-    if (!coversScreen) {
-        SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
-                               255);
-        SDL_RenderClear(renderer_);
-    }
-}
-
 void Renderer::CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRect& dst, SDL_Color color) {
     Flush();
-    // The table's background usually covers the whole screen: then clearing first is wasted work.
-    ClearUnlessCovered(!texture && color.a == 255 && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= width_ &&
-                       dst.y + dst.h >= height_);
+    Command c;
+    c.clip = clip_;
+    c.r = color.r;
+    c.g = color.g;
+    c.b = color.b;
+    c.a = color.a;
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &dst);
-        ++drawCalls_;
+        c.kind = Command::Kind::Fill;
+        c.x = dst.x;
+        c.y = dst.y;
+        c.w = dst.w;
+        c.h = dst.h;
+        commands_.push_back(c);
         return;
     }
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    SDL_Rect src{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
-                 static_cast<int>(std::lround(uv.width * w)), static_cast<int>(std::lround(uv.height * h))};
-    if (src.w <= 0 || src.h <= 0) {
+    c.texture = texture;
+    c.srcX = static_cast<int>(std::lround(uv.x * w));
+    c.srcY = static_cast<int>(std::lround(uv.y * h));
+    c.srcW = static_cast<int>(std::lround(uv.width * w));
+    c.srcH = static_cast<int>(std::lround(uv.height * h));
+    if (c.srcW <= 0 || c.srcH <= 0) {
         return;
     }
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_FRect place = dst;
-    if (std::fabs(dst.w - src.w) < 1 && std::fabs(dst.h - src.h) < 1) {
+    c.x = dst.x;
+    c.y = dst.y;
+    c.w = dst.w;
+    c.h = dst.h;
+    if (std::fabs(dst.w - c.srcW) < 1 && std::fabs(dst.h - c.srcH) < 1) {
         // Within a pixel of the picture's own size: draw it 1:1 on whole pixels, which is sharper
         // and spares the software renderer its scaling path.
-        place = {std::round(dst.x + (dst.w - src.w) / 2), std::round(dst.y + (dst.h - src.h) / 2),
-                 static_cast<float>(src.w), static_cast<float>(src.h)};
+        c.exact = true;
+        c.x = std::round(dst.x + (dst.w - c.srcW) / 2);
+        c.y = std::round(dst.y + (dst.h - c.srcH) / 2);
+        c.w = static_cast<float>(c.srcW);
+        c.h = static_cast<float>(c.srcH);
     }
-    SDL_RenderCopyF(renderer_, texture, &src, &place);
-    ++drawCalls_;
+    commands_.push_back(c);
 }
 
 void Renderer::Flush() {
     if (batch_.empty()) {
         return;
     }
-    ClearUnlessCovered(false);
-    if (!batchTexture_) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-    SDL_RenderGeometry(renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(batch_.data()),
-                       static_cast<int>(batch_.size()), nullptr, 0);
-    ++drawCalls_;
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.texture = batchTexture_;
+    c.clip = clip_;
+    c.firstVertex = static_cast<int>(vertices_.size());
+    c.vertexCount = static_cast<int>(batch_.size());
+    vertices_.insert(vertices_.end(), batch_.begin(), batch_.end());
+    commands_.push_back(c);
     batch_.clear();
+}
+
+Renderer::IntRect Renderer::ClipOf(const Command& command) const {
+    return command.clip >= 0 ? clips_[static_cast<size_t>(command.clip)] : ScreenRect();
+}
+
+size_t Renderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<const void*>()(k.texture);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h}) {
+        h = h * 1000003u ^ static_cast<size_t>(v);
+    }
+    return h;
+}
+
+void Renderer::UseScaledCopies() {
+    // The software renderer rescales a picture every time it is drawn at another size (through two
+    // scratch surfaces). A sprite drawn at the same size again is given a copy of that size.
+    constexpr int64_t kBudgetPixels = 4 << 20;
+    constexpr int64_t kUnusedFrames = 120;
+    if (!software_ || !shortcuts_) {
+        return;
+    }
+    for (Command& c : commands_) {
+        if (c.kind != Command::Kind::Copy || c.exact || info_.find(c.texture) == info_.end() ||
+            info_[c.texture].scaledFrom) {
+            continue;
+        }
+        int w = static_cast<int>(c.w), h = static_cast<int>(c.h);  // as the software renderer places it
+        if (w <= 0 || h <= 0 || w > 4096 || h > 4096) {
+            continue;
+        }
+        ScaledKey key{c.texture, c.srcX, c.srcY, c.srcW, c.srcH, w, h};
+        auto found = scaled_.find(key);
+        if (found == scaled_.end()) {
+            auto seen = scaledSeen_.find(key);
+            bool steady = seen != scaledSeen_.end() && seen->second == framesDrawn_ - 1;
+            scaledSeen_[key] = framesDrawn_;
+            if (!steady || scaledPixels_ + int64_t{w} * h > kBudgetPixels) {
+                continue;
+            }
+            SDL_Texture* copy =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!copy) {
+                continue;
+            }
+            SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+            SDL_SetRenderTarget(renderer_, copy);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SetBlend(c.texture, true);
+            SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c.texture, 255);
+            SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
+            SDL_Rect dst{0, 0, w, h};
+            SDL_RenderCopy(renderer_, c.texture, &src, &dst);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+            TextureInfo& info = info_[copy];
+            info.width = w;
+            info.height = h;
+            info.blend = SDL_BLENDMODE_BLEND;
+            info.scaledFrom = c.texture;
+            info.opaque = info_[c.texture].opaque;
+            if (info.opaque) {
+                info.cores[0] = {0, 0, w, h};
+                info.coreCount = 1;
+            }
+            found = scaled_.emplace(key, ScaledEntry{copy, framesDrawn_}).first;
+            scaledPixels_ += int64_t{w} * h;
+            scaledSeen_.erase(key);
+        }
+        found->second.lastUsed = framesDrawn_;
+        c.texture = found->second.texture;
+        c.srcX = c.srcY = 0;
+        c.srcW = w;
+        c.srcH = h;
+        c.x = static_cast<float>(static_cast<int>(c.x));
+        c.y = static_cast<float>(static_cast<int>(c.y));
+        c.w = static_cast<float>(w);
+        c.h = static_cast<float>(h);
+        c.exact = true;
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (framesDrawn_ - it->second.lastUsed > kUnusedFrames) {
+            scaledPixels_ -= int64_t{it->first.w} * it->first.h;
+            info_.erase(it->second.texture);
+            destroyAfterFrame_.push_back(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(scaledSeen_, [this](const auto& entry) { return entry.second < framesDrawn_ - 1; });
+}
+
+void Renderer::Cull() {
+    // Back to front: each command is cut by what opaque was drawn after it, then adds its own
+    // opaque parts. A cut that saves fewer pixels than a further draw call costs is not made.
+    constexpr int kMaxPieces = 8;
+    constexpr int64_t kPixelsPerCall = 600;
+    pieces_.clear();
+    screenCovered_ = false;
+    std::vector<IntRect> covers;
+    std::vector<IntRect> parts, next;
+    IntRect screen = ScreenRect();
+    for (int i = static_cast<int>(commands_.size()) - 1; i >= 0; --i) {
+        const Command& c = commands_[static_cast<size_t>(i)];
+        IntRect clip = ClipOf(c);
+        if (c.kind == Command::Kind::Geometry || !shortcuts_) {
+            pieces_.push_back({i, {}, false});
+            continue;
+        }
+        const TextureInfo* info = nullptr;
+        if (c.texture) {
+            auto found = info_.find(c.texture);
+            info = found == info_.end() ? nullptr : &found->second;
+        }
+        bool full = c.a == 255;
+        if (!c.exact) {
+            IntRect around = Intersect(Intersect(Around(c.x, c.y, c.w, c.h), clip), screen);
+            bool hidden = around.Empty();
+            for (size_t k = covers.size(); !hidden && k-- > 0;) {
+                hidden = Contains(covers[k], around);
+            }
+            if (!hidden) {
+                bool solid = full && (!c.texture || (info && info->opaque));
+                pieces_.push_back({i, {}, solid});
+                if (solid) {
+                    IntRect inside = Intersect(Inside(c.x, c.y, c.w, c.h), clip);
+                    if (!inside.Empty()) {
+                        covers.push_back(inside);
+                    }
+                    // The software renderer truncates: it fills from the whole pixel down.
+                    IntRect filled{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w),
+                                   static_cast<int>(c.h)};
+                    screenCovered_ = screenCovered_ || (c.clip < 0 && Contains(filled, screen));
+                }
+            }
+            continue;
+        }
+        IntRect place{static_cast<int>(c.x), static_cast<int>(c.y), c.srcW, c.srcH};
+        parts.assign(1, Intersect(Intersect(place, clip), screen));
+        if (parts[0].Empty()) {
+            continue;
+        }
+        for (size_t k = covers.size(); k-- > 0 && !parts.empty();) {
+            const IntRect& cover = covers[k];
+            next.clear();
+            int64_t saved = 0;
+            for (const IntRect& part : parts) {
+                IntRect out[4];
+                int n = Subtract(part, cover, out);
+                saved += Intersect(part, cover).Area();
+                next.insert(next.end(), out, out + n);
+            }
+            if (saved == 0) {
+                continue;
+            }
+            int added = static_cast<int>(next.size()) - static_cast<int>(parts.size());
+            if (next.empty() || (static_cast<int>(next.size()) <= kMaxPieces && saved >= kPixelsPerCall * added)) {
+                parts.swap(next);
+            }
+        }
+        // Opaque cores are copied, the rest blended.
+        int coreCount = full && info ? info->coreCount : 0;
+        IntRect core;
+        if (coreCount > 0) {
+            core = info->cores[0];
+            core.x += place.x - c.srcX;
+            core.y += place.y - c.srcY;
+        }
+        for (const IntRect& part : parts) {
+            IntRect solidPart = coreCount > 0 ? Intersect(part, core) : IntRect{};
+            if (solidPart.Empty()) {
+                pieces_.push_back({i, part, false});
+                continue;
+            }
+            IntRect out[4];
+            int n = Subtract(part, solidPart, out);
+            if (n > 0 && solidPart.Area() < kPixelsPerCall * n) {
+                pieces_.push_back({i, part, false});
+                continue;
+            }
+            pieces_.push_back({i, solidPart, true});
+            for (int k = 0; k < n; ++k) {
+                pieces_.push_back({i, out[k], false});
+            }
+        }
+        if (coreCount > 0 && info->opaque && c.clip < 0 && Contains(place, screen)) {
+            screenCovered_ = true;  // the clear is not needed
+        }
+        for (int k = 0; k < coreCount; ++k) {
+            IntRect cover = info->cores[k];
+            cover.x += place.x - c.srcX;
+            cover.y += place.y - c.srcY;
+            cover = Intersect(Intersect(cover, place), clip);
+            if (!cover.Empty()) {
+                covers.push_back(cover);
+            }
+        }
+    }
+    std::reverse(pieces_.begin(), pieces_.end());
+}
+
+void Renderer::SetBlend(SDL_Texture* texture, bool solid) {
+    int mode = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    auto found = info_.find(texture);
+    if (found == info_.end()) {
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
+        return;
+    }
+    if (found->second.blend != mode) {
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
+        found->second.blend = mode;
+    }
+}
+
+void Renderer::Execute() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!screenCovered_) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    int clip = -1;
+    int calls = 0;
+    int64_t pixels = 0;
+    for (const Piece& piece : pieces_) {
+        const Command& c = commands_[static_cast<size_t>(piece.command)];
+        if (c.clip != clip) {
+            clip = c.clip;
+            if (clip >= 0) {
+                const IntRect& r = clips_[static_cast<size_t>(clip)];
+                SDL_Rect sdl{r.x, r.y, r.w, r.h};
+                SDL_RenderSetClipRect(renderer_, &sdl);
+            } else {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            }
+        }
+        ++calls;
+        switch (c.kind) {
+            case Command::Kind::Geometry:
+                if (!c.texture) {
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                } else {
+                    SetBlend(c.texture, false);
+                    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(c.texture, 255);
+                }
+                SDL_RenderGeometry(renderer_, c.texture,
+                                   reinterpret_cast<const SDL_Vertex*>(vertices_.data() + c.firstVertex),
+                                   c.vertexCount, nullptr, 0);
+                break;
+            case Command::Kind::Fill: {
+                SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_FRect dst{c.x, c.y, c.w, c.h};
+                SDL_RenderFillRectF(renderer_, &dst);
+                pixels += static_cast<int64_t>(c.w * c.h);
+                break;
+            }
+            case Command::Kind::Copy: {
+                SetBlend(c.texture, piece.solid);
+                SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(c.texture, c.a);
+                if (c.exact && shortcuts_) {
+                    const IntRect& r = piece.rect;
+                    SDL_Rect src{c.srcX + r.x - static_cast<int>(c.x), c.srcY + r.y - static_cast<int>(c.y), r.w,
+                                 r.h};
+                    SDL_Rect dst{r.x, r.y, r.w, r.h};
+                    SDL_RenderCopy(renderer_, c.texture, &src, &dst);
+                    pixels += r.Area();
+                } else {
+                    SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
+                    SDL_FRect dst{c.x, c.y, c.w, c.h};
+                    SDL_RenderCopyF(renderer_, c.texture, &src, &dst);
+                    pixels += static_cast<int64_t>(c.w * c.h);
+                }
+                break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawCallsLastFrame_ = calls;
+    pixelsLastFrame_ = pixels;
 }
 
 void Renderer::DrawNode(GameObject& node, float alpha) {
     if (!node.ActiveInHierarchy()) {
         return;
     }
-    if (auto* group = node.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
-        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    uint32_t roles = node.EngineRoles();
+    if (roles & Component::kRoleCanvasGroup) {
+        if (auto* group = node.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        }
     }
     if (alpha <= 0) {
         return;
     }
-    SDL_Rect savedClip{};
-    bool hadClip = false, clipping = false;
-    if (auto* mask = node.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+    int savedClip = clip_;
+    bool clipping = false;
+    RectMask2D* mask = roles & Component::kRoleMask ? node.GetComponent<RectMask2D>() : nullptr;
+    if (mask && mask->IsActiveAndEnabled()) {
         Flush();
         batchTexture_ = nullptr;
         clipping = true;
-        hadClip = SDL_RenderIsClipEnabled(renderer_);
-        SDL_RenderGetClipRect(renderer_, &savedClip);
         Vector2 corners[4];
         node.Transform().GetWorldCorners(corners);
         float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -331,24 +784,24 @@ void Renderer::DrawNode(GameObject& node, float alpha) {
             y0 = std::min(y0, c.y);
             y1 = std::max(y1, c.y);
         }
-        SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(height_ - y1)),
-                      static_cast<int>(std::ceil(x1) - std::floor(x0)),
-                      static_cast<int>(std::ceil(y1) - std::floor(y0))};
-        if (hadClip) {
-            SDL_Rect both{};
-            if (!SDL_IntersectRect(&clip, &savedClip, &both)) {
-                both = {0, 0, 0, 0};
-            }
-            clip = both;
+        IntRect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(height_ - y1)),
+                     static_cast<int>(std::ceil(x1) - std::floor(x0)),
+                     static_cast<int>(std::ceil(y1) - std::floor(y0))};
+        if (savedClip >= 0) {
+            clip = Intersect(clip, clips_[static_cast<size_t>(savedClip)]);
         }
-        if (clip.w <= 0 || clip.h <= 0) {
+        if (clip.Empty()) {
             return;  // nothing of the subtree can show
         }
-        SDL_RenderSetClipRect(renderer_, &clip);
+        clips_.push_back(clip);
+        clip_ = static_cast<int>(clips_.size()) - 1;
     }
-    for (auto& c : node.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (graphic && graphic->IsActiveAndEnabled()) {
+    for (auto& c : roles & Component::kRoleGraphic ? node.Components() : kNoComponents) {
+        if (!(c->EngineRoles() & Component::kRoleGraphic)) {
+            continue;
+        }
+        auto* graphic = static_cast<Graphic*>(c.get());
+        if (graphic->IsActiveAndEnabled()) {
             DrawContext context{this, node.Transform().LocalToWorld(), alpha, static_cast<float>(height_)};
             graphic->Draw(context);
         }
@@ -359,21 +812,29 @@ void Renderer::DrawNode(GameObject& node, float alpha) {
     if (clipping) {
         Flush();
         batchTexture_ = nullptr;
-        SDL_RenderSetClipRect(renderer_, hadClip ? &savedClip : nullptr);
+        clip_ = savedClip;
     }
 }
 
 void Renderer::DrawFrame(const std::vector<GameObject*>& rootsInDrawOrder) {
-    drawCalls_ = 0;
-    clearPending_ = true;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    commands_.clear();
+    vertices_.clear();
+    clips_.clear();
+    clip_ = -1;
+    recording_ = true;
     for (GameObject* root : rootsInDrawOrder) {
         DrawNode(*root, 1.0f);
     }
     Flush();
-    ClearUnlessCovered(false);
     batchTexture_ = nullptr;
-    drawCallsLastFrame_ = drawCalls_;
+    UseScaledCopies();
+    Cull();
+    Execute();
+    recording_ = false;
+    for (SDL_Texture* texture : destroyAfterFrame_) {
+        SDL_DestroyTexture(texture);
+    }
+    destroyAfterFrame_.clear();
     ++framesDrawn_;
 }
 

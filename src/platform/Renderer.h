@@ -47,6 +47,12 @@ struct DrawContext {
 
 // Draws the scene with SDL2's renderer into a window or, headless, into an offscreen surface with
 // the software renderer. Sprites are uploaded on first draw (un-premultiplied) and cached by id.
+//
+// A frame is recorded first and drawn at the end of DrawFrame, so that the parts of a picture that
+// something opaque drawn later covers are never drawn (a column of cards draws its hidden cards as
+// thin strips), and the fully opaque parts of a sprite are copied instead of blended. Both leave the
+// frame's colours exactly as drawing everything would. The software renderer also keeps a scaled
+// copy of a sprite drawn at the same other size two frames running, which spares it rescaling.
 class Renderer {
 public:
     // A resizable, high-DPI aware window; falls back to the software renderer.
@@ -91,30 +97,101 @@ public:
     void CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRect& dst, SDL_Color color);
     void Enqueue(SDL_Texture* texture, const DrawVertex* vertices, int count);
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
+    // Pixels the last frame wrote (covered parts left out).
+    int64_t PixelsLastFrame() const { return pixelsLastFrame_; }
     int CachedTextureCount() const { return static_cast<int>(textures_.size()); }
+    int ScaledCopyCount() const { return static_cast<int>(scaled_.size()); }
+    // Off: every recorded picture is drawn whole, blended, and scaled afresh (to compare against).
+    void SetDrawShortcuts(bool on) { shortcuts_ = on; }
     // Frees the texture of a sprite that went away (sprites tell the renderer themselves).
     void ReleaseSprite(uint64_t id);
 
     Color clearColor{0, 0, 0, 1};
 
+    // A recorded drawing of the frame.
+    struct Command {
+        enum class Kind : uint8_t { Copy, Fill, Geometry };
+        Kind kind = Kind::Copy;
+        bool exact = false;  // a copy at the picture's own size on whole pixels
+        SDL_Texture* texture = nullptr;
+        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+        float x = 0, y = 0, w = 0, h = 0;  // where, in screen pixels (y down)
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        int clip = -1;  // index into clips_, or none
+        int firstVertex = 0, vertexCount = 0;
+    };
+    struct IntRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool Empty() const { return w <= 0 || h <= 0; }
+        int64_t Area() const { return Empty() ? 0 : int64_t{w} * h; }
+    };
+
 private:
+    // What the renderer knows of a sprite's texture: its size and the parts that are fully opaque.
+    struct TextureInfo {
+        int width = 0, height = 0;
+        bool opaque = false;
+        IntRect cores[2];
+        int coreCount = 0;
+        int blend = -1;  // the SDL blend mode last set on it
+        SDL_Texture* scaledFrom = nullptr;
+    };
+    // One piece of a command that is drawn.
+    struct Piece {
+        int command = 0;
+        IntRect rect;  // exact copies: the part of the destination to draw
+        bool solid = false;
+    };
+    struct ScaledKey {
+        SDL_Texture* texture;
+        int sx, sy, sw, sh, w, h;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const;
+    };
+    struct ScaledEntry {
+        SDL_Texture* texture = nullptr;
+        int64_t lastUsed = 0;
+    };
+
     Renderer() = default;
     void DrawNode(GameObject& node, float alpha);
     void HookSprites();
-    void ClearUnlessCovered(bool coversScreen);
+    void UseScaledCopies();
+    void Cull();
+    void Execute();
+    void SetBlend(SDL_Texture* texture, bool solid);
+    void DropScaledCopiesOf(SDL_Texture* texture);
+    void DropAllTextures();
+    IntRect ScreenRect() const { return {0, 0, width_, height_}; }
+    IntRect ClipOf(const Command& command) const;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool software_ = false;
+    bool shortcuts_ = true;
     std::unordered_map<uint64_t, SDL_Texture*> textures_;
+    std::unordered_map<SDL_Texture*, TextureInfo> info_;
+    std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
+    std::unordered_map<ScaledKey, int64_t, ScaledKeyHash> scaledSeen_;
+    int64_t scaledPixels_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<DrawVertex> batch_;
-    int drawCalls_ = 0;
+    std::vector<Command> commands_;
+    std::vector<DrawVertex> vertices_;
+    std::vector<IntRect> clips_;
+    int clip_ = -1;
+    std::vector<Piece> pieces_;
+    bool screenCovered_ = false;
+    bool recording_ = false;
+    std::vector<SDL_Texture*> destroyAfterFrame_;
     int drawCallsLastFrame_ = 0;
+    int64_t pixelsLastFrame_ = 0;
     int64_t framesDrawn_ = 0;
     bool captureNext_ = false;
-    bool clearPending_ = false;
     std::vector<uint32_t> captured_;
 };
 

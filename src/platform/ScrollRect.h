@@ -11,7 +11,10 @@ class RectTransform;
 
 // Clips the drawing and the pointer hits of its subtree to its rectangle (an upright rectangle on
 // screen: the bounds of the node's corners).
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    uint32_t EngineRoles() const override { return kRoleMask; }
+};
 
 // Moves its content (a child RectTransform) by dragging or the mouse wheel inside its own rectangle
 // (the viewport), kept so the content never leaves a gap inside the viewport; content smaller than

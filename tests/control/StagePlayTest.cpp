@@ -14,6 +14,7 @@
 #include "platform/Graphic.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RectTransform.h"
+#include "platform/Renderer.h"
 #include "platform/Screen.h"
 #include "screens/LoadingScene.h"
 #include "table/CardItem.h"
@@ -281,3 +282,36 @@ TEST_F(StagePlayTest, ThePenaltyTakesTwoPointsAfterTenSecondsOfPlay) {
 }
 
 }  // namespace
+
+// The renderer leaves out covered parts of the table and copies opaque ones: the real table, dealt,
+// played and with a card in the air, must look exactly as when every picture is drawn whole.
+TEST_F(StagePlayTest, TheTableLooksTheSameWithTheRenderersShortcutsAsDrawnWhole) {
+    render = true;
+    StartApp();
+    platform::Renderer& renderer = *harness->GetEngine().GetRenderer();
+    auto compare = [&](const char* when) {
+        platform::GameObject::NoteChange();
+        harness->Step();
+        std::vector<uint32_t> quick = renderer.ReadPixels();
+        renderer.SetDrawShortcuts(false);
+        renderer.DrawFrame(harness->GetEngine().RootsInDrawOrder());  // the same positions again
+        std::vector<uint32_t> whole = renderer.ReadPixels();
+        renderer.SetDrawShortcuts(true);
+        ASSERT_EQ(quick.size(), whole.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < quick.size(); ++i) {
+            differing += (quick[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+        }
+        EXPECT_EQ(differing, 0u) << when;
+    };
+    compare("dealt");
+    int id = FindMovable();
+    ASSERT_GE(id, 0);
+    TapCard(id);
+    WaitSettled();
+    TapStock();
+    compare("played");
+    TapCard(id);
+    harness->Step(3);  // on its way
+    compare("moving");
+}

@@ -6,6 +6,7 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/ScrollRect.h"
 #include "platform/TestHarness.h"
 #include "platform/Text.h"
 
@@ -198,14 +199,102 @@ TEST_F(Render, ParticlesLiveTheirLifetimeAndKeepTheLoopAwake) {
     EXPECT_TRUE(h.GetEngine().LastFrameWasStill());
 }
 
-TEST_F(Render, ASpriteThatGoesAwayFreesItsTexture) {
-    Image* box = Box(0, 0, 20, 20);
+TEST_F(Render, ASpriteThatGoesAwayFreesItsTextureAndItsScaledCopies) {
+    Image* box = Box(0, 0, 20, 20);  // an 8 x 8 sprite drawn 40 x 40: the renderer keeps a scaled copy
     box->SetSprite(Solid(0xFFFF0000));
-    h.Step();
     Renderer& renderer = *h.GetEngine().GetRenderer();
+    for (int frame = 0; frame < 3; ++frame) {
+        GameObject::NoteChange();
+        h.Step();
+    }
     int cached = renderer.CachedTextureCount();
-    box->SetSprite(Solid(0xFF00FF00));  // the red one has no owner left
-    h.Step();
+    EXPECT_EQ(renderer.ScaledCopyCount(), 1);
+    box->SetSprite(Solid(0xFF00FF00));  // the red one has no owner left; its texture's address may be reused
+    for (int frame = 0; frame < 3; ++frame) {
+        GameObject::NoteChange();
+        h.Step();
+        ExpectColor(h.PixelAt({100, 200}), 0xFF00FF00);
+    }
     EXPECT_EQ(renderer.CachedTextureCount(), cached);
-    ExpectColor(h.PixelAt({100, 200}), 0xFF00FF00);
+    EXPECT_EQ(renderer.ScaledCopyCount(), 1);
+}
+
+namespace {
+// A card-like picture: rounded transparent corners, a half-transparent rim, and a different colour
+// in every pixel inside, so that a piece copied from the wrong place shows.
+SpritePtr Card(int w = 60, int h = 84) {
+    PixelBuffer card{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0)};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int cx = std::min(x, w - 1 - x), cy = std::min(y, h - 1 - y);
+            bool corner = cx < 6 && cy < 6 && (6 - cx) * (6 - cx) + (6 - cy) * (6 - cy) > 36;
+            if (corner) {
+                continue;
+            }
+            if (cx == 0 || cy == 0) {
+                card.argb[static_cast<size_t>(y) * w + x] = 0x80404040;  // premultiplied grey at half
+            } else {
+                uint32_t r = (x * 4) & 0xFF, g = (y * 3) & 0xFF;
+                card.argb[static_cast<size_t>(y) * w + x] = 0xFF000000 | r << 16 | g << 8 | 0x80;
+            }
+        }
+    }
+    return std::make_shared<Sprite>("card", card);
+}
+}  // namespace
+
+// Leaving out what is covered, copying opaque parts and keeping scaled copies must not change a
+// single pixel of the frame.
+TEST_F(Render, DrawingShortcutsLeaveTheFrameExactlyAsDrawingEverything) {
+    table->GetComponent<Image>()->SetSprite(Solid(0xFF1E6B35, 200, 400));
+    auto card = Card();
+    for (int i = 0; i < 6; ++i) {  // a column, each card 12 pixels lower, on fractional positions
+        Box(-30, 60 - i * 6.1f, 30, 42)->SetSprite(card);
+    }
+    for (int i = 0; i < 4; ++i) {  // a fan to the right, the last one tinted and with a half-clear badge
+        Image* fanned = Box(5 + i * 8.3f, 60, 30, 42);
+        fanned->SetSprite(card);
+        if (i == 3) {
+            fanned->SetColor({1, 0.5f, 0.5f, 1});
+            Box(0, 0, 12, 12, &fanned->Owner())->SetSprite(Solid(0x80800000, 24, 24));
+        }
+    }
+    Image* faded = Box(-30, -40, 30, 42);
+    faded->SetSprite(card);
+    faded->Owner().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Box(-24, -46, 30, 42)->SetSprite(card);  // half over the faded one
+    Image* window = Box(25, -30, 30, 30);    // a clipped view with a card poking out of it
+    window->SetColor({0.2f, 0.2f, 0.6f, 1});
+    window->Owner().AddComponent<RectMask2D>();
+    Box(14, 14, 30, 42, &window->Owner())->SetSprite(card);
+    Box(25, -75, 45, 63)->SetSprite(card);  // drawn half as big again
+    Image* turned = Box(-25, -80, 30, 42);
+    turned->SetSprite(card);
+    turned->Owner().Transform().SetLocalEulerZ(20);
+    Box(-20, -76, 30, 42)->SetSprite(card);  // over the turned one
+
+    Renderer& renderer = *h.GetEngine().GetRenderer();
+    for (int frame = 0; frame < 3; ++frame) {  // a scaled copy is kept once it is drawn alike twice
+        GameObject::NoteChange();
+        h.Step();
+    }
+    std::vector<uint32_t> quick = renderer.ReadPixels();
+    int64_t quickPixels = renderer.PixelsLastFrame();
+    EXPECT_GE(renderer.ScaledCopyCount(), 1);
+
+    renderer.SetDrawShortcuts(false);
+    GameObject::NoteChange();
+    h.Step();
+    std::vector<uint32_t> whole = renderer.ReadPixels();
+    ASSERT_EQ(quick.size(), whole.size());
+    int differing = 0;
+    for (size_t i = 0; i < quick.size(); ++i) {
+        if ((quick[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) && differing++ < 5) {
+            ADD_FAILURE() << "pixel " << i % 200 << "," << i / 200 << std::hex << ": 0x" << quick[i]
+                          << " instead of 0x" << whole[i];
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The column's hidden parts and the covered background were left out.
+    EXPECT_LT(quickPixels, renderer.PixelsLastFrame() * 9 / 10);
 }
