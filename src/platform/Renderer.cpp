@@ -424,11 +424,13 @@ void Renderer::CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRect& d
     c.a = color.a;
     if (!texture) {
         c.kind = Command::Kind::Fill;
-        c.x = dst.x;
-        c.y = dst.y;
-        c.w = dst.w;
-        c.h = dst.h;
-        commands_.push_back(c);
+        c.x = std::round(dst.x);
+        c.y = std::round(dst.y);
+        c.w = std::round(dst.x + dst.w) - c.x;
+        c.h = std::round(dst.y + dst.h) - c.y;
+        if (c.w > 0 && c.h > 0) {
+            commands_.push_back(c);
+        }
         return;
     }
     int w = 0, h = 0;
@@ -441,10 +443,12 @@ void Renderer::CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRect& d
     if (c.srcW <= 0 || c.srcH <= 0) {
         return;
     }
-    c.x = dst.x;
-    c.y = dst.y;
-    c.w = dst.w;
-    c.h = dst.h;
+    // A stretched picture covers the whole pixels between its rounded edges, so that pictures
+    // sharing an edge (the pieces of a sliced panel) meet without a gap or an overlap.
+    c.x = std::round(dst.x);
+    c.y = std::round(dst.y);
+    c.w = std::round(dst.x + dst.w) - c.x;
+    c.h = std::round(dst.y + dst.h) - c.y;
     if (std::fabs(dst.w - c.srcW) < 1 && std::fabs(dst.h - c.srcH) < 1) {
         // Within a pixel of the picture's own size: draw it 1:1 on whole pixels, which is sharper
         // and spares the software renderer its scaling path.
@@ -453,6 +457,8 @@ void Renderer::CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRect& d
         c.y = std::round(dst.y + (dst.h - c.srcH) / 2);
         c.w = static_cast<float>(c.srcW);
         c.h = static_cast<float>(c.srcH);
+    } else if (c.w <= 0 || c.h <= 0) {
+        return;  // thinner than half a pixel
     }
     commands_.push_back(c);
 }

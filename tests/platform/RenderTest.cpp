@@ -135,6 +135,27 @@ TEST_F(Render, FilledAndSlicedImagesCoverTheirParts) {
     ExpectColor(h.PixelAt({100 - 60 + 12, 100}), 0xFFFFFFFF, 40);
 }
 
+TEST_F(Render, ThePiecesOfASlicedImageMeetWithoutSeamsOnFractionalPlaces) {
+    auto sprite = std::make_shared<Sprite>("white", PixelBuffer{12, 12, std::vector<uint32_t>(144, 0xFFFFFFFF)});
+    sprite->border = {4, 4, 4, 4};
+    for (float offset : {0.15f, 0.3f, 0.45f}) {
+        Image* sliced = Box(offset, offset, 60.35f + offset, 40.2f + offset);
+        sliced->SetSprite(sprite);
+        sliced->SetType(Image::Type::Sliced);
+        h.Step();
+        int seams = 0;
+        for (int x = 100 - 55; x <= 100 + 55; ++x) {  // across the middle row, and down the middle column
+            seams += Channel(h.PixelAt({static_cast<float>(x), 200}), 8) < 250;
+        }
+        for (int y = 200 - 35; y <= 200 + 35; ++y) {
+            seams += Channel(h.PixelAt({100, static_cast<float>(y)}), 8) < 250;
+        }
+        EXPECT_EQ(seams, 0) << "offset " << offset;
+        GameObject::Destroy(&sliced->Owner());
+        h.Step();
+    }
+}
+
 TEST_F(Render, AScreenshotIsAPngOfTheFrame) {
     Box(0, 0, 20, 20)->SetColor({1, 0, 0, 1});
     h.Step();
