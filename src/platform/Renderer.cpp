@@ -280,6 +280,36 @@ IntRect Inside(float x, float y, float w, float h) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The widest fully opaque band through the centre row of a w x h picture, where solid(x, y) tells
+// whether a pixel is opaque.
+template <class Solid>
+IntRect BandThroughCentre(int w, int h, Solid solid) {
+    int mx = w / 2, my = h / 2;
+    int x0 = mx, x1 = mx + 1;
+    while (x0 > 0 && solid(x0 - 1, my)) {
+        --x0;
+    }
+    while (x1 < w && solid(x1, my)) {
+        ++x1;
+    }
+    auto rowSolid = [&](int y) {
+        for (int x = x0; x < x1; ++x) {
+            if (!solid(x, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int y0 = my, y1 = my + 1;
+    while (y0 > 0 && rowSolid(y0 - 1)) {
+        --y0;
+    }
+    while (y1 < h && rowSolid(y1)) {
+        ++y1;
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // The opaque parts of a picture: the widest fully opaque band through its centre row, and the
 // tallest through its centre column (a rounded card: the card less its corners, each way).
 void FindCores(const std::vector<uint32_t>& argb, int w, int h, bool& opaque, IntRect cores[2], int& count) {
@@ -290,56 +320,12 @@ void FindCores(const std::vector<uint32_t>& argb, int w, int h, bool& opaque, In
         cores[count++] = {0, 0, w, h};
         return;
     }
-    int mx = w / 2, my = h / 2;
-    if (w < 8 || h < 8 || !solid(mx, my)) {
+    if (w < 8 || h < 8 || !solid(w / 2, h / 2)) {
         return;
     }
-    auto rowSolid = [&](int y, int x0, int x1) {
-        for (int x = x0; x < x1; ++x) {
-            if (!solid(x, y)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    auto columnSolid = [&](int x, int y0, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            if (!solid(x, y)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    int x0 = mx, x1 = mx + 1;
-    while (x0 > 0 && solid(x0 - 1, my)) {
-        --x0;
-    }
-    while (x1 < w && solid(x1, my)) {
-        ++x1;
-    }
-    int y0 = my, y1 = my + 1;
-    while (y0 > 0 && rowSolid(y0 - 1, x0, x1)) {
-        --y0;
-    }
-    while (y1 < h && rowSolid(y1, x0, x1)) {
-        ++y1;
-    }
-    IntRect wide{x0, y0, x1 - x0, y1 - y0};
-    int ty0 = my, ty1 = my + 1;
-    while (ty0 > 0 && solid(mx, ty0 - 1)) {
-        --ty0;
-    }
-    while (ty1 < h && solid(mx, ty1)) {
-        ++ty1;
-    }
-    int tx0 = mx, tx1 = mx + 1;
-    while (tx0 > 0 && columnSolid(tx0 - 1, ty0, ty1)) {
-        --tx0;
-    }
-    while (tx1 < w && columnSolid(tx1, ty0, ty1)) {
-        ++tx1;
-    }
-    IntRect tall{tx0, ty0, tx1 - tx0, ty1 - ty0};
+    IntRect wide = BandThroughCentre(w, h, solid);
+    IntRect across = BandThroughCentre(h, w, [&](int x, int y) { return solid(y, x); });  // transposed
+    IntRect tall{across.y, across.x, across.h, across.w};
     constexpr int64_t kWorthIt = 64;
     if (wide.Area() >= kWorthIt) {
         cores[count++] = wide;
