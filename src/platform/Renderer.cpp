@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -205,7 +206,11 @@ float Renderer::PixelsPerPoint() const {
 
 void Renderer::RefreshSize() {
     if (window_) {
+        int width = width_, height = height_;
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        if (width != width_ || height != height_) {
+            InvalidateFrame();
+        }
     }
 }
 
@@ -220,6 +225,7 @@ void Renderer::Resize(int width, int height) {
     }
     // The software renderer draws into its surface for life: make both again; textures go with it.
     DropAllTextures();
+    InvalidateFrame();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -373,6 +379,7 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
     SDL_UpdateTexture(texture, nullptr, straight.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    NoteCreated(texture);
     TextureInfo& info = info_[texture];
     info.width = pixels.width;
     info.height = pixels.height;
@@ -386,6 +393,7 @@ SDL_Texture* Renderer::TextureOf(const Sprite& sprite) {
 SDL_Texture* Renderer::TextureFromSurface(SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (texture) {
+        NoteCreated(texture);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
@@ -518,6 +526,7 @@ void Renderer::UseScaledCopies() {
             SDL_RenderCopy(renderer_, c.texture, &src, &dst);
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+            NoteCreated(copy);
             TextureInfo& info = info_[copy];
             info.width = w;
             info.height = h;
@@ -678,26 +687,215 @@ void Renderer::SetBlend(SDL_Texture* texture, bool solid) {
     }
 }
 
-void Renderer::Execute() {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (!screenCovered_) {
-        SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), 255);
-        SDL_RenderClear(renderer_);
+void Renderer::NoteCreated(SDL_Texture* texture) {
+    generations_[texture] = nextGeneration_++;
+}
+
+uint64_t Renderer::GenerationOf(SDL_Texture* texture) const {
+    auto found = generations_.find(texture);
+    return found == generations_.end() ? 0 : found->second;
+}
+
+namespace {
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0xFF51AFD7ED558CCDull;
+}
+uint64_t Bits(float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+IntRect Union(const IntRect& a, const IntRect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The indices of a longest strictly increasing run (not necessarily contiguous) of the values >= 0.
+std::vector<bool> LongestIncreasing(const std::vector<int>& values) {
+    std::vector<int> tails;  // index into values of the last element of the best run of each length
+    std::vector<int> before(values.size(), -1);
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        if (values[static_cast<size_t>(i)] < 0) {
+            continue;
+        }
+        auto at = std::lower_bound(tails.begin(), tails.end(), values[static_cast<size_t>(i)],
+                                   [&](int t, int v) { return values[static_cast<size_t>(t)] < v; });
+        if (at != tails.begin()) {
+            before[static_cast<size_t>(i)] = *(at - 1);
+        }
+        if (at == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *at = i;
+        }
     }
-    int clip = -1;
+    std::vector<bool> kept(values.size(), false);
+    for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = before[static_cast<size_t>(i)]) {
+        kept[static_cast<size_t>(i)] = true;
+    }
+    return kept;
+}
+}  // namespace
+
+void Renderer::FindDamage() {
+    // A pixel can differ from the last frame only where a command was added, removed, changed or
+    // drawn in another order relative to the others: those commands' places are the damage.
+    IntRect screen = ScreenRect();
+    current_.clear();
+    current_.reserve(commands_.size());
+    for (const Command& c : commands_) {
+        uint64_t h = Mix(static_cast<uint64_t>(c.kind), GenerationOf(c.texture));
+        for (int v : {c.srcX, c.srcY, c.srcW, c.srcH, c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)].x : -1,
+                      c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)].y : -1,
+                      c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)].w : -1,
+                      c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)].h : -1}) {
+            h = Mix(h, static_cast<uint64_t>(static_cast<int64_t>(v)));
+        }
+        h = Mix(h, Bits(c.x) << 32 | Bits(c.y));
+        h = Mix(h, Bits(c.w) << 32 | Bits(c.h));
+        h = Mix(h, uint64_t{c.r} << 24 | uint64_t{c.g} << 16 | uint64_t{c.b} << 8 | c.a);
+        IntRect bounds;
+        if (c.kind == Command::Kind::Geometry) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (int k = 0; k < c.vertexCount; ++k) {
+                const DrawVertex& v = vertices_[static_cast<size_t>(c.firstVertex + k)];
+                x0 = std::min(x0, v.x);
+                y0 = std::min(y0, v.y);
+                x1 = std::max(x1, v.x);
+                y1 = std::max(y1, v.y);
+                h = Mix(h, Bits(v.x) << 32 | Bits(v.y));
+                h = Mix(h, Bits(v.u) << 32 | Bits(v.v));
+                h = Mix(h, uint64_t{v.r} << 24 | uint64_t{v.g} << 16 | uint64_t{v.b} << 8 | v.a);
+            }
+            bounds = c.vertexCount > 0 ? Around(x0, y0, x1 - x0, y1 - y0) : IntRect{};
+        } else if (c.exact) {
+            bounds = {static_cast<int>(c.x), static_cast<int>(c.y), c.srcW, c.srcH};
+        } else {
+            bounds = Around(c.x, c.y, c.w, c.h);
+        }
+        current_.push_back({h, Intersect(Intersect(bounds, ClipOf(c)), screen)});
+    }
+    damage_.clear();
+    if (!previousValid_) {
+        damage_.push_back(screen);
+        return;
+    }
+    std::unordered_map<uint64_t, std::vector<int>> unmatched;  // previous commands by hash, last first
+    for (int j = static_cast<int>(previous_.size()) - 1; j >= 0; --j) {
+        unmatched[previous_[static_cast<size_t>(j)].hash].push_back(j);
+    }
+    std::vector<int> match(current_.size(), -1);
+    std::vector<bool> previousMatched(previous_.size(), false);
+    for (size_t i = 0; i < current_.size(); ++i) {
+        auto found = unmatched.find(current_[i].hash);
+        if (found != unmatched.end() && !found->second.empty()) {
+            match[i] = found->second.back();
+            previousMatched[static_cast<size_t>(match[i])] = true;
+            found->second.pop_back();
+        }
+    }
+    std::vector<bool> kept = LongestIncreasing(match);
+    std::vector<IntRect> rects;
+    for (size_t i = 0; i < current_.size(); ++i) {
+        if (!kept[i]) {
+            rects.push_back(current_[i].bounds);
+            if (match[i] >= 0) {
+                rects.push_back(previous_[static_cast<size_t>(match[i])].bounds);
+            }
+        }
+    }
+    for (size_t j = 0; j < previous_.size(); ++j) {
+        if (!previousMatched[j]) {
+            rects.push_back(previous_[j].bounds);
+        }
+    }
+    // Overlapping or touching places are drawn as one; many scattered ones as their bounding box.
+    constexpr size_t kMaxRegions = 12;
+    for (const IntRect& r : rects) {
+        if (r.Empty()) {
+            continue;
+        }
+        IntRect merged = r;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t k = 0; k < damage_.size(); ++k) {
+                IntRect grown{merged.x - 1, merged.y - 1, merged.w + 2, merged.h + 2};
+                if (!Intersect(grown, damage_[k]).Empty()) {
+                    merged = Union(merged, damage_[k]);
+                    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(k));
+                    grew = true;
+                    break;
+                }
+            }
+        }
+        damage_.push_back(merged);
+    }
+    int64_t area = 0;
+    for (const IntRect& r : damage_) {
+        area += r.Area();
+    }
+    if (damage_.size() > kMaxRegions || area * 2 > screen.Area()) {
+        damage_.assign(1, screen);
+    }
+}
+
+void Renderer::Execute() {
     int calls = 0;
     int64_t pixels = 0;
+    redrawnArea_ = 0;
+    if (!software_ || !shortcuts_) {
+        damage_.assign(1, ScreenRect());  // other renderers do not keep the last frame
+    }
+    for (const IntRect& region : damage_) {
+        ExecuteWithin(region, calls, pixels);
+        redrawnArea_ += region.Area();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawCallsLastFrame_ = calls;
+    pixelsLastFrame_ = pixels;
+    previous_.swap(current_);
+    previousValid_ = software_ && shortcuts_;
+}
+
+void Renderer::ExecuteWithin(const IntRect& region, int& calls, int64_t& pixels) {
+    bool whole = region.x == 0 && region.y == 0 && region.w == width_ && region.h == height_;
+    auto setClip = [&](int clip) {
+        IntRect r = clip >= 0 ? Intersect(clips_[static_cast<size_t>(clip)], region) : region;
+        if (clip < 0 && whole) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            return;
+        }
+        SDL_Rect sdl{r.x, r.y, std::max(0, r.w), std::max(0, r.h)};
+        SDL_RenderSetClipRect(renderer_, &sdl);
+    };
+    setClip(-1);
+    if (!screenCovered_) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), 255);
+        if (whole) {
+            SDL_RenderClear(renderer_);
+        } else {  // a clear ignores the clip rectangle
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_Rect sdl{region.x, region.y, region.w, region.h};
+            SDL_RenderFillRect(renderer_, &sdl);
+        }
+    }
+    int clip = -2;
     for (const Piece& piece : pieces_) {
         const Command& c = commands_[static_cast<size_t>(piece.command)];
+        bool cut = c.exact && shortcuts_;
+        IntRect r = cut ? Intersect(piece.rect, region) : region;
+        if (cut && r.Empty()) {
+            continue;
+        }
+        if (!cut && !whole && Intersect(current_[static_cast<size_t>(piece.command)].bounds, region).Empty()) {
+            continue;
+        }
         if (c.clip != clip) {
             clip = c.clip;
-            if (clip >= 0) {
-                const IntRect& r = clips_[static_cast<size_t>(clip)];
-                SDL_Rect sdl{r.x, r.y, r.w, r.h};
-                SDL_RenderSetClipRect(renderer_, &sdl);
-            } else {
-                SDL_RenderSetClipRect(renderer_, nullptr);
-            }
+            setClip(clip);
         }
         ++calls;
         switch (c.kind) {
@@ -725,8 +923,7 @@ void Renderer::Execute() {
                 SetBlend(c.texture, piece.solid);
                 SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(c.texture, c.a);
-                if (c.exact && shortcuts_) {
-                    const IntRect& r = piece.rect;
+                if (cut) {
                     SDL_Rect src{c.srcX + r.x - static_cast<int>(c.x), c.srcY + r.y - static_cast<int>(c.y), r.w,
                                  r.h};
                     SDL_Rect dst{r.x, r.y, r.w, r.h};
@@ -742,9 +939,6 @@ void Renderer::Execute() {
             }
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    drawCallsLastFrame_ = calls;
-    pixelsLastFrame_ = pixels;
 }
 
 void Renderer::DrawNode(GameObject& node, float alpha) {
@@ -821,6 +1015,7 @@ void Renderer::DrawFrame(const std::vector<GameObject*>& rootsInDrawOrder) {
     batchTexture_ = nullptr;
     UseScaledCopies();
     Cull();
+    FindDamage();
     Execute();
     recording_ = false;
     for (SDL_Texture* texture : destroyAfterFrame_) {

@@ -52,7 +52,8 @@ struct DrawContext {
 // something opaque drawn later covers are never drawn (a column of cards draws its hidden cards as
 // thin strips), and the fully opaque parts of a sprite are copied instead of blended. Both leave the
 // frame's colours exactly as drawing everything would. The software renderer also keeps a scaled
-// copy of a sprite drawn at the same other size two frames running, which spares it rescaling.
+// copy of a sprite drawn at the same other size two frames running, which spares it rescaling,
+// and, since its picture stays from frame to frame, draws again only where the frame changed.
 class Renderer {
 public:
     // A resizable, high-DPI aware window; falls back to the software renderer.
@@ -101,8 +102,16 @@ public:
     int64_t PixelsLastFrame() const { return pixelsLastFrame_; }
     int CachedTextureCount() const { return static_cast<int>(textures_.size()); }
     int ScaledCopyCount() const { return static_cast<int>(scaled_.size()); }
-    // Off: every recorded picture is drawn whole, blended, and scaled afresh (to compare against).
-    void SetDrawShortcuts(bool on) { shortcuts_ = on; }
+    // Off: every recorded picture is drawn whole, blended, and scaled afresh, over the whole screen
+    // (to compare against).
+    void SetDrawShortcuts(bool on) {
+        shortcuts_ = on;
+        InvalidateFrame();
+    }
+    // The picture on screen is lost (a new surface, an exposed window): the next frame draws it all.
+    void InvalidateFrame() { previous_.clear(); previousValid_ = false; }
+    // Screen area the last frame drew again (the whole screen when it drew everything).
+    int64_t RedrawnAreaLastFrame() const { return redrawnArea_; }
     // Frees the texture of a sprite that went away (sprites tell the renderer themselves).
     void ReleaseSprite(uint64_t id);
 
@@ -142,6 +151,11 @@ private:
         IntRect rect;  // exact copies: the part of the destination to draw
         bool solid = false;
     };
+    // What decides the pixels of a command, and where on screen they can go.
+    struct Signature {
+        uint64_t hash = 0;
+        IntRect bounds;
+    };
     struct ScaledKey {
         SDL_Texture* texture;
         int sx, sy, sw, sh, w, h;
@@ -160,7 +174,11 @@ private:
     void HookSprites();
     void UseScaledCopies();
     void Cull();
+    void FindDamage();
     void Execute();
+    void ExecuteWithin(const IntRect& region, int& calls, int64_t& pixels);
+    uint64_t GenerationOf(SDL_Texture* texture) const;
+    void NoteCreated(SDL_Texture* texture);
     void SetBlend(SDL_Texture* texture, bool solid);
     void DropScaledCopiesOf(SDL_Texture* texture);
     void DropAllTextures();
@@ -186,6 +204,13 @@ private:
     int clip_ = -1;
     std::vector<Piece> pieces_;
     bool screenCovered_ = false;
+    // Every texture made is given a new number, so that a picture at a reused address differs.
+    std::unordered_map<SDL_Texture*, uint64_t> generations_;
+    uint64_t nextGeneration_ = 1;
+    std::vector<Signature> previous_, current_;
+    bool previousValid_ = false;
+    std::vector<IntRect> damage_;
+    int64_t redrawnArea_ = 0;
     bool recording_ = false;
     std::vector<SDL_Texture*> destroyAfterFrame_;
     int drawCallsLastFrame_ = 0;

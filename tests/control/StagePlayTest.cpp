@@ -283,16 +283,19 @@ TEST_F(StagePlayTest, ThePenaltyTakesTwoPointsAfterTenSecondsOfPlay) {
 
 }  // namespace
 
-// The renderer leaves out covered parts of the table and copies opaque ones: the real table, dealt,
-// played and with a card in the air, must look exactly as when every picture is drawn whole.
+// The renderer leaves out covered parts of the table, copies opaque ones and draws again only what
+// changed: the real table, dealt, played and with a card in the air, must look exactly as when every
+// picture is drawn whole.
 TEST_F(StagePlayTest, TheTableLooksTheSameWithTheRenderersShortcutsAsDrawnWhole) {
     render = true;
     StartApp();
     platform::Renderer& renderer = *harness->GetEngine().GetRenderer();
+    int64_t redrawn = 0;  // by the frame compared, which drew over the one before it
     auto compare = [&](const char* when) {
         platform::GameObject::NoteChange();
         harness->Step();
         std::vector<uint32_t> quick = renderer.ReadPixels();
+        redrawn = renderer.RedrawnAreaLastFrame();
         renderer.SetDrawShortcuts(false);
         renderer.DrawFrame(harness->GetEngine().RootsInDrawOrder());  // the same positions again
         std::vector<uint32_t> whole = renderer.ReadPixels();
@@ -314,4 +317,7 @@ TEST_F(StagePlayTest, TheTableLooksTheSameWithTheRenderersShortcutsAsDrawnWhole)
     TapCard(id);
     harness->Step(3);  // on its way
     compare("moving");
+    int64_t screen = int64_t{renderer.Width()} * renderer.Height();
+    EXPECT_GT(redrawn, 0);
+    EXPECT_LT(redrawn, screen / 2);
 }

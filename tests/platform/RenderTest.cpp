@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace platform;
 
@@ -269,15 +270,20 @@ SpritePtr Card(int w = 60, int h = 84) {
 TEST_F(Render, DrawingShortcutsLeaveTheFrameExactlyAsDrawingEverything) {
     table->GetComponent<Image>()->SetSprite(Solid(0xFF1E6B35, 200, 400));
     auto card = Card();
+    std::vector<Image*> column, fan;
+    Image* badge = nullptr;
     for (int i = 0; i < 6; ++i) {  // a column, each card 12 pixels lower, on fractional positions
-        Box(-30, 60 - i * 6.1f, 30, 42)->SetSprite(card);
+        column.push_back(Box(-30, 60 - i * 6.1f, 30, 42));
+        column.back()->SetSprite(card);
     }
     for (int i = 0; i < 4; ++i) {  // a fan to the right, the last one tinted and with a half-clear badge
         Image* fanned = Box(5 + i * 8.3f, 60, 30, 42);
         fanned->SetSprite(card);
+        fan.push_back(fanned);
         if (i == 3) {
             fanned->SetColor({1, 0.5f, 0.5f, 1});
-            Box(0, 0, 12, 12, &fanned->Owner())->SetSprite(Solid(0x80800000, 24, 24));
+            badge = Box(0, 0, 12, 12, &fanned->Owner());
+            badge->SetSprite(Solid(0x80800000, 24, 24));
         }
     }
     Image* faded = Box(-30, -40, 30, 42);
@@ -288,34 +294,70 @@ TEST_F(Render, DrawingShortcutsLeaveTheFrameExactlyAsDrawingEverything) {
     window->SetColor({0.2f, 0.2f, 0.6f, 1});
     window->Owner().AddComponent<RectMask2D>();
     Box(14, 14, 30, 42, &window->Owner())->SetSprite(card);
-    Box(25, -75, 45, 63)->SetSprite(card);  // drawn half as big again
+    Image* stretched = Box(25, -75, 45, 63);  // drawn half as big again
+    stretched->SetSprite(card);
     Image* turned = Box(-25, -80, 30, 42);
     turned->SetSprite(card);
     turned->Owner().Transform().SetLocalEulerZ(20);
     Box(-20, -76, 30, 42)->SetSprite(card);  // over the turned one
 
+    GameObject* label = GameObject::Create("Label", table);
+    label->Transform().SetSizeDelta({60, 14});
+    label->Transform().SetAnchoredPosition({-10, 90});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("Score: 0");
+    text->SetFontSize(10);
+
     Renderer& renderer = *h.GetEngine().GetRenderer();
-    for (int frame = 0; frame < 3; ++frame) {  // a scaled copy is kept once it is drawn alike twice
+    const int64_t screen = 200 * 400;
+    auto drawn = [&] {
         GameObject::NoteChange();
         h.Step();
-    }
-    std::vector<uint32_t> quick = renderer.ReadPixels();
-    int64_t quickPixels = renderer.PixelsLastFrame();
-    EXPECT_GE(renderer.ScaledCopyCount(), 1);
-
-    renderer.SetDrawShortcuts(false);
-    GameObject::NoteChange();
-    h.Step();
-    std::vector<uint32_t> whole = renderer.ReadPixels();
-    ASSERT_EQ(quick.size(), whole.size());
-    int differing = 0;
-    for (size_t i = 0; i < quick.size(); ++i) {
-        if ((quick[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) && differing++ < 5) {
-            ADD_FAILURE() << "pixel " << i % 200 << "," << i / 200 << std::hex << ": 0x" << quick[i]
-                          << " instead of 0x" << whole[i];
+    };
+    // The frame as drawn, then the same positions drawn whole without any shortcut.
+    auto expectSameAsWhole = [&](const char* after) {
+        std::vector<uint32_t> quick = renderer.ReadPixels();
+        int64_t quickPixels = renderer.PixelsLastFrame();
+        renderer.SetDrawShortcuts(false);
+        renderer.DrawFrame(h.GetEngine().RootsInDrawOrder());
+        std::vector<uint32_t> whole = renderer.ReadPixels();
+        renderer.SetDrawShortcuts(true);
+        ASSERT_EQ(quick.size(), whole.size());
+        int differing = 0;
+        for (size_t i = 0; i < quick.size(); ++i) {
+            if ((quick[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) && differing++ < 3) {
+                ADD_FAILURE() << after << ": pixel " << i % 200 << "," << i / 200 << std::hex << " 0x" << quick[i]
+                              << " instead of 0x" << whole[i];
+            }
         }
+        EXPECT_EQ(differing, 0) << after;
+        EXPECT_LT(quickPixels, renderer.PixelsLastFrame()) << after;
+    };
+
+    for (int frame = 0; frame < 3; ++frame) {  // a scaled copy is kept once it is drawn alike twice
+        drawn();
     }
-    EXPECT_EQ(differing, 0);
-    // The column's hidden parts and the covered background were left out.
-    EXPECT_LT(quickPixels, renderer.PixelsLastFrame() * 9 / 10);
+    EXPECT_GE(renderer.ScaledCopyCount(), 1);
+    EXPECT_EQ(renderer.RedrawnAreaLastFrame(), 0);  // nothing changed: nothing drawn again
+    expectSameAsWhole("the first frames");
+
+    // Each change is drawn over the last frame, where only what changed is drawn again.
+    std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a card moved", [&] { column[5]->Owner().Transform().SetAnchoredPosition({-27, 27}); }},
+        {"a tint", [&] { faded->SetColor({0.5f, 1, 0.5f, 1}); }},
+        {"a card raised", [&] { fan[1]->Owner().SetAsLastSibling(); }},
+        {"a label's text", [&] { text->SetText("Score: 10"); }},
+        {"a card gone", [&] { GameObject::Destroy(&column[2]->Owner()); }},
+        {"a new picture", [&] { stretched->SetSprite(Card()); }},
+        // The old sprite goes with its texture, whose address the new one may well get.
+        {"a picture in place of one alike", [&] { badge->SetSprite(Solid(0xFF0000FF, 24, 24)); }},
+    };
+    for (auto& [what, change] : changes) {
+        drawn();  // a frame drawn with the shortcuts to start from
+        change();
+        drawn();
+        EXPECT_GT(renderer.RedrawnAreaLastFrame(), 0) << what;
+        EXPECT_LT(renderer.RedrawnAreaLastFrame(), screen / 2) << what;
+        expectSameAsWhole(what);
+    }
 }
