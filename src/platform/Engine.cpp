@@ -423,6 +423,9 @@ void Engine::HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_WINDOWEVENT:
+            if (renderer_) {
+                renderer_->InvalidateFrame();  // the window's picture may be gone or remade
+            }
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
