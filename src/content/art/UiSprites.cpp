@@ -23,6 +23,7 @@ std::vector<std::pair<std::string, platform::SpritePtr>> UiSprites::All() const 
     for (int s = 0; s < 4; ++s) {
         all.emplace_back("suitParticle " + std::to_string(s), suitParticle[s]);
     }
+    all.emplace_back("spark", spark);
     all.insert(all.end(), {{"iconNewGame", iconNewGame},
                            {"iconUndo", iconUndo},
                            {"iconHint", iconHint},
@@ -589,6 +590,27 @@ UiSprites BuildUiSprites(double unit, int cardWidth, int cardHeight) {
                 cairo_stroke(cr);
             });
     }
+
+    ui.spark = MakeSprite("Spark", particle, particle, [](cairo_t* cr, double w, double h) {
+        double cx = w / 2, cy = h / 2;
+        cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.7);
+        cairo_pattern_add_color_stop_rgba(glow, 0.35, 1, 1, 1, 0.25);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+        // Four long thin rays, curved in towards the middle.
+        double ray = w * 0.48, waist = w * 0.07;
+        cairo_move_to(cr, cx, cy - ray);
+        cairo_curve_to(cr, cx + waist * 0.3, cy - waist, cx + waist, cy - waist * 0.3, cx + ray, cy);
+        cairo_curve_to(cr, cx + waist, cy + waist * 0.3, cx + waist * 0.3, cy + waist, cx, cy + ray);
+        cairo_curve_to(cr, cx - waist * 0.3, cy + waist, cx - waist, cy + waist * 0.3, cx - ray, cy);
+        cairo_curve_to(cr, cx - waist, cy - waist * 0.3, cx - waist * 0.3, cy - waist, cx, cy - ray);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill(cr);
+    });
 
     const int icon = static_cast<int>(std::lround(96 * unit));
     ui.iconNewGame = Icon("New game", icon, NewGame);

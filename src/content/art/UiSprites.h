@@ -28,6 +28,7 @@ struct UiSprites {
     platform::SpritePtr stockRecycle;
     platform::SpritePtr stockLock;
     std::array<platform::SpritePtr, 4> suitParticle;  // foundation salute, by suit
+    platform::SpritePtr spark;                        // a white glinting star for the sparks, tinted by each spark
 
     platform::SpritePtr iconNewGame, iconUndo, iconHint, iconAutoComplete, iconStatistics, iconOptions,
         iconManual, iconBack, iconCalendar, iconPlay, iconPause, icon2x, icon3x, iconExit, iconLock,

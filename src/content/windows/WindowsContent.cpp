@@ -257,6 +257,7 @@ GameObject* BuildDialogScreen(GameObject* holder) {
 }
 
 GameObject* BuildResultScreen(GameObject* holder) {
+    auto ui = Ui();
     GameObject* window = NewWindow("WinNormalScreen", holder);
     GameObject* panel = WindowFrame(window, "YOU WIN!", L::ResultSize);
     auto* result = window->AddComponent<ResultWindowScreen>();
@@ -304,8 +305,11 @@ GameObject* BuildResultScreen(GameObject* holder) {
     emitter->gravity = {0, -300};
     emitter->startColor = L::Gold;
     emitter->endColor = {1, 0.9f, 0.5f, 0};
-    emitter->startSize = 18;
-    emitter->endSize = 4;
+    emitter->startSize = 30;
+    emitter->endSize = 8;
+    if (ui) {
+        emitter->texture = ui->spark;
+    }
     effect->SetActive(false);
     result->eff_HighScrore = effect;
     result->buttonPref = "ChoiceButton";
@@ -347,8 +351,11 @@ GameObject* BuildWinScreen(GameObject* holder) {
     emitter->startSpeedMin = 300;
     emitter->startSpeedMax = 900;
     emitter->gravity = {0, -600};
-    emitter->startSize = 22;
-    emitter->endSize = 6;
+    emitter->startSize = 34;
+    emitter->endSize = 10;
+    if (ui) {
+        emitter->texture = ui->spark;
+    }
     emitter->startColor = L::Gold;
     emitter->endColor = {1, 0.35f, 0.3f, 0};
     emitter->emissionRate = 30;
