@@ -69,6 +69,12 @@ struct Stage {
     }
 };
 
+// Screen pixels the renderer drew again per frame, on average over the run.
+void CountRedrawn(benchmark::State& state, Stage& stage, int64_t& total) {
+    total += stage.harness->GetEngine().GetRenderer()->RedrawnAreaLastFrame();
+    state.counters["redrawn_px"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
+}
+
 // Arguments: the screen's width and height in pixels.
 void BM_DealtTableFrame(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -82,9 +88,11 @@ BENCHMARK(BM_DealtTableFrame)->Args({720, 1280})->Args({1080, 1920})->Unit(bench
 // finds nothing to draw again.
 void BM_DealtTableFrameRedrawn(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    int64_t redrawn = 0;
     for (auto _ : state) {
         platform::GameObject::NoteChange();
         stage.harness->Step();
+        CountRedrawn(state, stage, redrawn);
     }
 }
 BENCHMARK(BM_DealtTableFrameRedrawn)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
@@ -93,10 +101,12 @@ BENCHMARK(BM_DealtTableFrameRedrawn)->Args({720, 1280})->Args({1080, 1920})->Uni
 void BM_DealtTableFrameDrawnWhole(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     platform::Renderer& renderer = *stage.harness->GetEngine().GetRenderer();
+    int64_t redrawn = 0;
     for (auto _ : state) {
         renderer.InvalidateFrame();
         platform::GameObject::NoteChange();
         stage.harness->Step();
+        CountRedrawn(state, stage, redrawn);
     }
 }
 BENCHMARK(BM_DealtTableFrameDrawnWhole)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
@@ -116,10 +126,12 @@ void BM_CardDragFrame(benchmark::State& state) {
         return;
     }
     int frame = 0;
+    int64_t redrawn = 0;
     for (auto _ : state) {
         float t = static_cast<float>(frame++ % 60) / 60.0f;  // across most of the width and back
         float x = width * (0.15f + 0.7f * (t < 0.5f ? 2 * t : 2 - 2 * t));
         stage.harness->MoveTo({x, start.y - 200});
+        CountRedrawn(state, stage, redrawn);
     }
     stage.harness->Release({start.x, start.y});  // after the timed loop
 }
@@ -128,6 +140,7 @@ BENCHMARK(BM_CardDragFrame)->Args({720, 1280})->Args({1080, 1920})->Unit(benchma
 void BM_DealAnimationFrame(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto* view = SolitaireStageViewHelperClass::instance();
+    int64_t redrawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!view->IsDealing()) {
@@ -135,6 +148,7 @@ void BM_DealAnimationFrame(benchmark::State& state) {
         }
         state.ResumeTiming();
         stage.harness->Step();
+        CountRedrawn(state, stage, redrawn);
     }
 }
 BENCHMARK(BM_DealAnimationFrame)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
