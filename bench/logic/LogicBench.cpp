@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "RandomPlay.h"
 #include "logic/CommandFactory.h"
 #include "logic/CommandHistory.h"
 #include "logic/GameLogic.h"
@@ -12,18 +13,6 @@
 #include "logic/ViewCommands.h"
 
 namespace {
-
-std::vector<Card> ShuffledDeck(uint32_t seed) {
-    std::vector<Card> deck;
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 1; rank <= 13; ++rank) {
-            deck.emplace_back(suit * 13 + rank, rank, suit);
-        }
-    }
-    std::mt19937 random(seed);
-    std::shuffle(deck.begin(), deck.end(), random);
-    return deck;
-}
 
 // A dealt game on a mirror, played by random taps, drops, draws and undos.
 struct Game {
@@ -43,29 +32,6 @@ struct Game {
         const ZoneIdTable ids = logic->GetZoneIdTable();
         mirror.InitBoard(ids.NoneId, ids.DeckId, ids.FoundationIds, ids.TableauIds, logic->GetInitialCards(),
                          MakeTableauPattern());
-    }
-
-    std::vector<int> Touchable() const {
-        std::vector<int> cards;
-        const CardItemBase* wasteTop = mirror.GetDeckStack()->getChildestCard();
-        if (!wasteTop->isRoot) {
-            cards.push_back(wasteTop->Id);
-        }
-        for (int i = 0; i < 4; ++i) {
-            const CardItemBase* top = mirror.GetFoundationStack(i)->getChildestCard();
-            if (!top->isRoot) {
-                cards.push_back(top->Id);
-            }
-        }
-        for (int i = 0; i < 7; ++i) {
-            for (const CardItemBase* item = mirror.GetTableuStack(i)->childCard(); item != nullptr;
-                 item = item->childCard()) {
-                if (item->isOppened) {
-                    cards.push_back(item->Id);
-                }
-            }
-        }
-        return cards;
     }
 
     void Move(const CardItemBase& card, int target) {
@@ -92,7 +58,7 @@ struct Game {
             }
             return;
         }
-        const std::vector<int> touchable = Touchable();
+        const std::vector<int> touchable = TouchableCards(mirror);
         if (touchable.empty()) {
             return;
         }
@@ -155,7 +121,7 @@ void BM_GetTargets(benchmark::State& state) {
     auto games = MidGames();
     std::vector<std::vector<int>> touchable;
     for (const auto& game : games) {
-        touchable.push_back(game->Touchable());
+        touchable.push_back(TouchableCards(game->mirror));
     }
     std::size_t next = 0;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "RandomPlay.h"
 #include "content/art/ArtAssets.h"
 #include "content/settings/GameSettingsAsset.h"
 #include "content/stage/TableView.h"
@@ -17,18 +18,6 @@
 #include "table/StageView.h"
 
 namespace {
-
-std::vector<Card> Deck(unsigned seed) {
-    std::vector<Card> deck;
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 1; rank <= 13; ++rank) {
-            deck.emplace_back(suit * 13 + rank, rank, suit);
-        }
-    }
-    std::mt19937 random(seed);
-    std::shuffle(deck.begin(), deck.end(), random);
-    return deck;
-}
 
 struct Table {
     std::unique_ptr<platform::TestHarness> harness;
@@ -45,7 +34,7 @@ struct Table {
         GameSettings::Instance().isSoundSet = false;
         parts = BuildTableCanvas();
         harness->Step(2);
-        logic = std::make_unique<GameLogic>(Deck(5), std::vector<MoveRecord>{}, parts.view);
+        logic = std::make_unique<GameLogic>(ShuffledDeck(5), std::vector<MoveRecord>{}, parts.view);
         const ZoneIdTable ids = logic->GetZoneIdTable();
         parts.stageView->InitBoard(ids.NoneId, ids.DeckId, ids.FoundationIds, ids.TableauIds,
                                    logic->GetInitialCards(), MakeTableauPattern());

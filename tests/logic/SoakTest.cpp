@@ -59,30 +59,6 @@ std::string PlacementFaults(const GameLogic& logic, const TableMirror& mirror) {
     return faults;
 }
 
-// A player's view of the table: the cards that can be touched (face up, and only the waste's top).
-std::vector<int> TouchableCards(const TableMirror& mirror) {
-    std::vector<int> cards;
-    const CardItemBase* wasteTop = mirror.GetDeckStack()->getChildestCard();
-    if (!wasteTop->isRoot) {
-        cards.push_back(wasteTop->Id);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const CardItemBase* top = mirror.GetFoundationStack(i)->getChildestCard();
-        if (!top->isRoot) {
-            cards.push_back(top->Id);
-        }
-    }
-    for (int i = 0; i < 7; ++i) {
-        for (const CardItemBase* item = mirror.GetTableuStack(i)->childCard(); item != nullptr;
-             item = item->childCard()) {
-            if (item->isOppened) {
-                cards.push_back(item->Id);
-            }
-        }
-    }
-    return cards;
-}
-
 // Foundation tops then tableau tops, the dragged card's own pile left out: where a drop may land.
 std::vector<int> DropCandidates(const TableMirror& mirror, const CardItemBase& card) {
     std::vector<int> candidates;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomPlay.h"
 #include "logic/GameLogic.h"
 #include "logic/TableMirror.h"
 
@@ -56,19 +57,6 @@ inline std::vector<Card> ParseCards(const std::string& list) {
         cards.push_back(ParseCard(word));
     }
     return cards;
-}
-
-// 52 face-down cards, suit by suit, in an order fixed by the seed.
-inline std::vector<Card> ShuffledDeck(uint32_t seed) {
-    std::vector<Card> deck;
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 1; rank <= 13; ++rank) {
-            deck.emplace_back(CardId(rank, suit), rank, suit);
-        }
-    }
-    std::mt19937 random(seed);
-    std::shuffle(deck.begin(), deck.end(), random);
-    return deck;
 }
 
 // A position written pile by pile, bottom card first. The deck zone lists stock cards ('#', index 0 is the

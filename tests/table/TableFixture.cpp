@@ -19,18 +19,6 @@
 
 using platform::Vector2;
 
-std::vector<Card> ShuffledDeck(unsigned seed) {
-    std::vector<Card> deck;
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 1; rank <= 13; ++rank) {
-            deck.emplace_back(suit * 13 + rank, rank, suit);
-        }
-    }
-    std::mt19937 random(seed);
-    std::shuffle(deck.begin(), deck.end(), random);
-    return deck;
-}
-
 void PutAt(std::vector<Card>& deck, int rank, int suit, size_t index) {
     const auto at = std::find_if(deck.begin(), deck.end(),
                                  [&](const Card& c) { return c.Rank == rank && c.Suit == suit; });

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RandomPlay.h"
 #include "content/stage/TableView.h"
 #include "control/IViewEvents.h"
 #include "logic/CommandFactory.h"
@@ -99,7 +100,5 @@ protected:
     std::vector<CardInfo> LogicInfos() const;
 };
 
-// 52 face-down cards, ids suit * 13 + rank, in an order fixed by the seed.
-std::vector<Card> ShuffledDeck(unsigned seed);
 // Moves the card with that rank and suit to position index of the deck.
 void PutAt(std::vector<Card>& deck, int rank, int suit, size_t index);
