@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
@@ -84,23 +85,8 @@ void ScriptPlayer::Settle() {
 }
 
 void ScriptPlayer::PushMouse(int type, Vector2 p) {
-    SDL_Event event{};
-    event.type = static_cast<Uint32>(type);
-    int x = static_cast<int>(std::lround(p.x));
-    int y = static_cast<int>(std::lround(p.y));
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.which = 0;
-    } else {
-        event.button.x = x;
-        event.button.y = y;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.which = 0;
-    }
-    SDL_PushEvent(&event);
+    platform::Input::PushMouseEvent(static_cast<uint32_t>(type), static_cast<int>(std::lround(p.x)),
+                                    static_cast<int>(std::lround(p.y)));
 }
 
 void ScriptPlayer::Tap(Vector2 p) {

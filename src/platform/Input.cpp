@@ -2,6 +2,11 @@
 
 #include "platform/Screen.h"
 
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
 namespace platform {
 
 bool Input::GetKey(KeyCode key) {
@@ -60,6 +65,27 @@ void Input::Reset() {
     pointerPosition_ = {};
     multiTouchEnabled_ = true;
     orientationOverride_ = DeviceOrientation::Unknown;
+}
+
+void Input::PushMouseEvent(uint32_t sdlType, int x, int y) {
+    SDL_Event event{};
+    event.type = sdlType;
+    if (sdlType == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = GetMouseButton(0) ? SDL_BUTTON_LMASK : 0;
+        event.motion.which = 0;
+    } else {
+        event.button.x = x;
+        event.button.y = y;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = sdlType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.which = 0;
+    }
+    if (SDL_PushEvent(&event) < 0) {
+        throw std::runtime_error(std::string("Could not push a pointer event: ") + SDL_GetError());
+    }
 }
 
 }  // namespace platform

@@ -99,6 +99,10 @@ public:
     static DeviceOrientation GetDeviceOrientation();
     static void SetDeviceOrientationOverride(DeviceOrientation orientation);  // Unknown clears it
 
+    // Puts a left-button mouse event (SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP) at a
+    // window position on SDL's queue, as the system would: what tests and scripts play through.
+    static void PushMouseEvent(uint32_t sdlType, int x, int y);
+
 private:
     friend class Engine;
     friend class EventSystem;

@@ -60,26 +60,8 @@ bool TestHarness::StepUntil(const std::function<bool()>& predicate, int maxFrame
 }
 
 void TestHarness::PushMouse(int type, Vector2 position) {
-    SDL_Event event{};
-    int x = static_cast<int>(std::lround(position.x));
-    int y = static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - position.y));
-    event.type = static_cast<Uint32>(type);
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = Input::GetMouseButton(0) ? SDL_BUTTON_LMASK : 0;
-        event.motion.which = 0;
-    } else {
-        event.button.x = x;
-        event.button.y = y;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.which = 0;
-    }
-    if (SDL_PushEvent(&event) < 0) {
-        throw std::runtime_error(std::string("Could not push a pointer event: ") + SDL_GetError());
-    }
+    Input::PushMouseEvent(static_cast<uint32_t>(type), static_cast<int>(std::lround(position.x)),
+                          static_cast<int>(std::lround(static_cast<float>(Screen::Height()) - position.y)));
 }
 
 void TestHarness::Press(Vector2 position) {
