@@ -37,7 +37,8 @@ bool TableSettled() {
     if (view == nullptr) {
         return true;
     }
-    if (view->IsDealing() || view->isAutoMoving) {
+    // The auto-complete loop runs on until the next deal; it is busy while it has cards to tap.
+    if (view->IsDealing() || (view->isAutoMoving && !view->autoMoveCards.empty())) {
         return false;
     }
     if (ContinueModeGame::instance != nullptr && !ContinueModeGame::instance->loadSuccess) {
