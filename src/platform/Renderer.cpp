@@ -745,13 +745,15 @@ void Renderer::FindDamage() {
     // drawn in another order relative to the others: those commands' places are the damage.
     IntRect screen = ScreenRect();
     current_.clear();
+    damage_.assign(1, screen);
+    if (!software_ || !shortcuts_) {
+        return;  // other renderers do not keep the last frame
+    }
     current_.reserve(commands_.size());
     for (const Command& c : commands_) {
         uint64_t h = Mix(static_cast<uint64_t>(c.kind), GenerationOf(c.texture));
-        for (int v : {c.srcX, c.srcY, c.srcW, c.srcH, c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)].x : -1,
-                      c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)].y : -1,
-                      c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)].w : -1,
-                      c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)].h : -1}) {
+        const IntRect clip = c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)] : IntRect{-1, -1, -1, -1};
+        for (int v : {c.srcX, c.srcY, c.srcW, c.srcH, clip.x, clip.y, clip.w, clip.h}) {
             h = Mix(h, static_cast<uint64_t>(static_cast<int64_t>(v)));
         }
         h = Mix(h, Bits(c.x) << 32 | Bits(c.y));
@@ -778,11 +780,10 @@ void Renderer::FindDamage() {
         }
         current_.push_back({h, Intersect(Intersect(bounds, ClipOf(c)), screen)});
     }
-    damage_.clear();
     if (!previousValid_) {
-        damage_.push_back(screen);
         return;
     }
+    damage_.clear();
     std::unordered_map<uint64_t, std::vector<int>> unmatched;  // previous commands by hash, last first
     for (int j = static_cast<int>(previous_.size()) - 1; j >= 0; --j) {
         unmatched[previous_[static_cast<size_t>(j)].hash].push_back(j);
@@ -846,9 +847,6 @@ void Renderer::Execute() {
     int calls = 0;
     int64_t pixels = 0;
     redrawnArea_ = 0;
-    if (!software_ || !shortcuts_) {
-        damage_.assign(1, ScreenRect());  // other renderers do not keep the last frame
-    }
     for (const IntRect& region : damage_) {
         ExecuteWithin(region, calls, pixels);
         redrawnArea_ += region.Area();
