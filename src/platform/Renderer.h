@@ -50,10 +50,10 @@ struct DrawContext {
 //
 // A frame is recorded first and drawn at the end of DrawFrame, so that the parts of a picture that
 // something opaque drawn later covers are never drawn (a column of cards draws its hidden cards as
-// thin strips), and the fully opaque parts of a sprite are copied instead of blended. Both leave the
-// frame's colours exactly as drawing everything would. The software renderer also keeps a scaled
-// copy of a sprite drawn at the same other size two frames running, which spares it rescaling,
-// and, since its picture stays from frame to frame, draws again only where the frame changed.
+// thin strips), and the fully opaque parts of a sprite are copied instead of blended. The software
+// renderer also keeps a scaled copy of a sprite drawn at the same other size two frames running,
+// which spares it rescaling, and, since its picture stays from frame to frame, draws again only
+// where the frame changed. None of this changes a pixel of the frame.
 class Renderer {
 public:
     // A resizable, high-DPI aware window; falls back to the software renderer.
@@ -117,6 +117,14 @@ public:
 
     Color clearColor{0, 0, 0, 1};
 
+    // Whole screen pixels, y down.
+    struct IntRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool Empty() const { return w <= 0 || h <= 0; }
+        int64_t Area() const { return Empty() ? 0 : int64_t{w} * h; }
+    };
+
+private:
     // A recorded drawing of the frame.
     struct Command {
         enum class Kind : uint8_t { Copy, Fill, Geometry };
@@ -129,13 +137,6 @@ public:
         int clip = -1;  // index into clips_, or none
         int firstVertex = 0, vertexCount = 0;
     };
-    struct IntRect {
-        int x = 0, y = 0, w = 0, h = 0;
-        bool Empty() const { return w <= 0 || h <= 0; }
-        int64_t Area() const { return Empty() ? 0 : int64_t{w} * h; }
-    };
-
-private:
     // What the renderer knows of a sprite's texture: its size and the parts that are fully opaque.
     struct TextureInfo {
         int width = 0, height = 0;
