@@ -32,6 +32,8 @@ Vector2 ToWindow(Vector2 world) {
     return {world.x, static_cast<float>(platform::Screen::Height()) - world.y};
 }
 
+}  // namespace
+
 bool TableSettled() {
     auto* view = SolitaireStageViewHelperClass::instance();
     if (view == nullptr) {
@@ -60,8 +62,6 @@ bool TableSettled() {
     }
     return true;
 }
-
-}  // namespace
 
 ScriptPlayer::ScriptPlayer(platform::Engine& engine, std::ostream& out)
     : engine(engine), out(out), frameSeconds(1.0 / std::max(1, platform::Application::TargetFrameRate())) {}

@@ -11,6 +11,10 @@ namespace platform {
 class Engine;
 }
 
+// No card moves, turns or is being dealt, the saved game is restored and the loading cover is gone
+// (true when there is no table). The auto-complete loop counts only while it has cards to tap.
+bool TableSettled();
+
 // Plays a script of player actions through the real event system, one frame at a time at the game's
 // frame rate on a fixed clock. Lines (coordinates are window pixels, origin top left):
 //   tap X Y | drag X1 Y1 X2 Y2 | press NAME | card ID | key back | wait SECONDS | shot FILE | dump |

@@ -6,6 +6,7 @@
 #include "content/stage/StageScene.h"
 #include "control/StageManager.h"
 #include "diag/DebugGame.h"
+#include "diag/ScriptPlayer.h"
 #include "logic/DealLibrary.h"
 #include "logic/DealParser.h"
 #include "logic/GameLogic.h"
@@ -102,27 +103,7 @@ GameSettings& StageTest::Settings() const {
 }
 
 bool StageTest::Settled() const {
-    auto* view = SolitaireStageViewHelperClass::instance();
-    if (view == nullptr || view->IsDealing() || view->isAutoMoving) {
-        return false;
-    }
-    if (ContinueModeGame::instance != nullptr && !ContinueModeGame::instance->loadSuccess) {
-        return false;
-    }
-    if (GameObject::FindGlobal("LoadingCover") != nullptr) {
-        return false;
-    }
-    for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
-        if (move->IsMoving()) {
-            return false;
-        }
-    }
-    for (CardItem* item : view->Owner().GetComponentsInChildren<CardItem>()) {
-        if (item->isFlipping) {
-            return false;
-        }
-    }
-    return true;
+    return SolitaireStageViewHelperClass::instance() != nullptr && TableSettled();
 }
 
 void StageTest::WaitSettled(int maxFrames) {
