@@ -26,6 +26,7 @@
 #include "platform/Time.h"
 #include "screens/HUDController.h"
 #include "screens/ImageSettings.h"
+#include "logic/ZoneIds.h"
 
 StageManager* StageManager::_instance = nullptr;
 
@@ -522,7 +523,7 @@ void StageManager::RaiseOverlay(int cardId) {
         return;
     }
     CardItemBase* root = item->getRootCard();
-    if (root != nullptr && root->Id == TableMirror::WasteRootId) {
+    if (root != nullptr && root->Id == zone_ids::Waste) {
         return;
     }
     float add = 0.01f;

@@ -1,11 +1,12 @@
 #include "logic/Board.h"
 
 #include <algorithm>
+#include "logic/ZoneIds.h"
 
 namespace {
 
-constexpr std::array<int, Board::FoundationCount> kFoundationIds{-101, -102, -103, -104};
-constexpr std::array<int, Board::TableauCount> kTableauIds{-105, -106, -107, -108, -109, -110, -111};
+constexpr std::array<int, Board::FoundationCount> kFoundationIds = zone_ids::Foundations;
+constexpr std::array<int, Board::TableauCount> kTableauIds = zone_ids::Tableaus;
 
 std::array<Zone, Board::ZoneCount> CloneZones(const std::array<Zone, Board::ZoneCount>& zones) {
     std::array<Zone, Board::ZoneCount> copy;
@@ -48,7 +49,7 @@ std::string CardInfo::ToString() const {
 }
 
 Board::Board(std::vector<Card> deck) {
-    DeckZoneId = -100;
+    DeckZoneId = zone_ids::Stock;
     FoundationIds = kFoundationIds;
     TableauIds = kTableauIds;
 

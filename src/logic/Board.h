@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logic/Card.h"
+#include "logic/ZoneIds.h"
 
 enum class ZoneKind : int32_t {
     Deck = 0,
@@ -31,7 +32,7 @@ struct Zone {
 // The zone numbering handed to the table view; the spans view the board's own arrays.
 struct ZoneIdTable {
     int NoneId = -1;
-    int DeckId = -100;
+    int DeckId = zone_ids::Stock;
     std::span<const int, 4> FoundationIds;
     std::span<const int, 7> TableauIds;
 
@@ -94,7 +95,7 @@ public:
 
     std::array<Zone, ZoneCount> Zones;
     std::array<Zone, ZoneCount> InitialZones;
-    int DeckZoneId = -100;
+    int DeckZoneId = zone_ids::Stock;
     std::array<int, FoundationCount> FoundationIds{};
     std::array<int, TableauCount> TableauIds{};
 

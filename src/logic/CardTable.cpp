@@ -1,4 +1,5 @@
 #include "logic/CardTable.h"
+#include "logic/ZoneIds.h"
 
 CardItemBase* CardItemBase::getRootCard() {
     CardItemBase* item = this;
@@ -29,5 +30,5 @@ CardItemBase* CardItemBase::FirstCard() const {
 
 bool CardItemBase::CardInFoundationStack() const {
     const CardItemBase* first = FirstCard();
-    return first != nullptr && first->Id >= -104 && first->Id <= -101;
+    return first != nullptr && zone_ids::IsFoundation(first->Id);
 }

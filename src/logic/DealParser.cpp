@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include "logic/ZoneIds.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int Field(const char* what, size_t index, std::string_view token, const std::vec
 }
 
 bool IsReservedId(int id) {
-    return id == -1 || (id <= -100 && id >= -111) || id == -300;
+    return id == zone_ids::None || (id <= zone_ids::Stock && id >= zone_ids::LastTableau) || id == zone_ids::Waste;
 }
 
 }  // namespace

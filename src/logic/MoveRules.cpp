@@ -1,12 +1,14 @@
 #include "logic/MoveRules.h"
 
+#include "logic/ZoneIds.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-constexpr int kFirstTableauId = -111;
-constexpr int kLastTableauId = -105;
+constexpr int kFirstTableauId = zone_ids::LastTableau;
+constexpr int kLastTableauId = zone_ids::FirstTableau;
 
 bool ColoursDiffer(const CardItemBase& a, const CardItemBase& b) {
     return a.isRedSuit() != b.isRedSuit();
@@ -43,13 +45,13 @@ int MoveRules::CountAbove(const CardItemBase* root) {
 int MoveRules::SuitToFoundation(int suit) {
     switch (suit) {
         case 0:
-            return -102;
+            return zone_ids::Foundation(1);
         case 1:
-            return -101;
+            return zone_ids::Foundation(0);
         case 2:
-            return -103;
+            return zone_ids::Foundation(2);
         case 3:
-            return -104;
+            return zone_ids::Foundation(3);
         default:
             return Board::NoneId;
     }
@@ -57,13 +59,13 @@ int MoveRules::SuitToFoundation(int suit) {
 
 int MoveRules::FoundationToSuit(int foundationId) {
     switch (foundationId) {
-        case -101:
+        case zone_ids::Foundation(0):
             return 1;
-        case -102:
+        case zone_ids::Foundation(1):
             return 0;
-        case -103:
+        case zone_ids::Foundation(2):
             return 2;
-        case -104:
+        case zone_ids::Foundation(3):
             return 3;
         default:
             return -1;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include "logic/ZoneIds.h"
 
 namespace {
 
@@ -22,16 +23,16 @@ void InitRoot(CardItemBase& root, int id, int zoneIndex) {
 }  // namespace
 
 TableMirror::TableMirror() {
-    InitRoot(stock, -100, 0);
+    InitRoot(stock, zone_ids::Stock, 0);
     stock.isDeck = true;
-    InitRoot(waste, WasteRootId, 1);
+    InitRoot(waste, zone_ids::Waste, 1);
     waste.isDeck = true;
     for (int f = 0; f < 4; ++f) {
-        InitRoot(foundations[f], -101 - f, f);
+        InitRoot(foundations[f], zone_ids::Foundation(f), f);
         foundations[f].isFoundation = true;
     }
     for (int t = 0; t < 7; ++t) {
-        InitRoot(tableau[t], -105 - t, t);
+        InitRoot(tableau[t], zone_ids::Tableau(t), t);
         tableau[t].isTableu = true;
     }
     dealPattern = MakeTableauPattern();
@@ -147,7 +148,7 @@ void TableMirror::InitBoard(int /*noneId*/, int stockId, std::span<const int, 4>
     RemoveCards();
     InitRoot(stock, stockId, 0);
     Register(stock);
-    InitRoot(waste, WasteRootId, 1);
+    InitRoot(waste, zone_ids::Waste, 1);
     Register(waste);
     for (auto it = deck.rbegin(); it != deck.rend(); ++it) {
         auto item = std::make_unique<MirrorCard>();
@@ -175,7 +176,7 @@ void TableMirror::LayOut(const Board& board) {
     RemoveCards();
     InitRoot(stock, board.DeckZoneId, 0);
     Register(stock);
-    InitRoot(waste, WasteRootId, 1);
+    InitRoot(waste, zone_ids::Waste, 1);
     Register(waste);
     auto create = [this](const Card& card) -> CardItemBase& {
         auto item = std::make_unique<MirrorCard>();

@@ -11,13 +11,13 @@
 #include "logic/CardTable.h"
 #include "logic/ICardListSource.h"
 #include "logic/IStageView.h"
+#include "logic/ZoneIds.h"
 
 // A model of the table view without pictures: pile roots, cards linked parent to child, driven through
 // IStageView exactly as the view is, read by the rules as the view is, and listing its cards as the view
 // does.
 class TableMirror : public ICardTable, public IStageView, public ICardListSource {
 public:
-    static constexpr int WasteRootId = -300;
 
     // false while a saved game is being restored: ShiftDeck and TurnDeck then do nothing.
     bool loaded = true;

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "screens/HUDController.h"
+#include "logic/ZoneIds.h"
 
 ContinueModeGame* ContinueModeGame::instance = nullptr;
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* WrapperMember = "private_ad";
 
 bool KnownPileId(int id) {
-    return id == -100 || id == -300 || (id <= -101 && id >= -111);
+    return zone_ids::IsRoot(id);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "table/CardTouchHandler.h"
 #include "table/SaluteAnimator.h"
 #include "table/SolitaireStageViewHelperClass.h"
+#include "logic/ZoneIds.h"
 
 using platform::GameObject;
 
@@ -178,7 +179,7 @@ CardItemBase* CardItem::getRootCard() {
 
 bool CardItem::CanClick() const {
     const CardItemBase* first = FirstCard();
-    return first != nullptr && first->Id == SolitaireStageViewHelperClass::WasteRootId &&
+    return first != nullptr && first->Id == zone_ids::Waste &&
            _childCard == nullptr;
 }
 

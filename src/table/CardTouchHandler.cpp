@@ -6,10 +6,11 @@
 #include "table/ICardInputListener.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/Sound.h"
+#include "logic/ZoneIds.h"
 
 bool CardTouchHandler::IsBlocked() const {
     const CardItemBase* first = card->FirstCard();
-    return first != nullptr && first->Id == SolitaireStageViewHelperClass::WasteRootId &&
+    return first != nullptr && first->Id == zone_ids::Waste &&
            card->hasChildCard();
 }
 

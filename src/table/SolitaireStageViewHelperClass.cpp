@@ -28,6 +28,7 @@
 #include "table/CardShakerAnim.h"
 #include "table/SmoothMovementManager.h"
 #include "table/Sound.h"
+#include "logic/ZoneIds.h"
 
 using platform::GameObject;
 using platform::Vector2;
@@ -415,7 +416,7 @@ void SolitaireStageViewHelperClass::Init(int /*noneId*/, int stockId, std::span<
     cardFactory = factory_.get();
 
     Register(deckContainer->initDeck(stockId));
-    Register(deckContainer->initDeckFaceUp(WasteRootId));
+    Register(deckContainer->initDeckFaceUp(zone_ids::Waste));
     const bool restoring = Restoring();
     for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
         CardItem* item = cardFactory->Create(it->Id, it->IsOpened, it->Suit, it->Rank);

@@ -18,6 +18,7 @@
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "table/ICardInputListener.h"
+#include "logic/ZoneIds.h"
 
 namespace platform {
 class GameObject;
@@ -41,7 +42,6 @@ class SolitaireStageViewHelperClass : public platform::Component,
 public:
     static constexpr int rangeBetweenOpenCard = -90;
     static constexpr int rangeBetweenCloseCard = -40;
-    static constexpr int WasteRootId = -300;
 
     CardItem* originCard = nullptr;
     CardItemsDeck* deckContainer = nullptr;

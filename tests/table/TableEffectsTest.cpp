@@ -19,6 +19,7 @@
 #include "table/Sound.h"
 #include "table/SoundSettings.h"
 #include "table/StageView.h"
+#include "logic/ZoneIds.h"
 
 using platform::Vector2;
 
@@ -51,7 +52,7 @@ TEST_F(TableFixture, TheTopWasteCardReportsTheWasteRootAndCoveredWasteCardsTakeN
     harness->Click(Center(first));
     ASSERT_FALSE(game->taps.empty());
     EXPECT_EQ(game->taps.back().cardId, first->Id);
-    EXPECT_EQ(game->taps.back().parentId, SolitaireStageViewHelperClass::WasteRootId);
+    EXPECT_EQ(game->taps.back().parentId, zone_ids::Waste);
 
     // Three on the waste: a press on the covered left strip of the oldest reaches no card.
     Recorder recorder;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include "logic/ZoneIds.h"
 
 namespace dealgen {
 
@@ -13,9 +14,11 @@ namespace {
 constexpr int kNoCard = 255;
 
 // Zone ids as the game numbers them.
-constexpr int kFirstTableauZone = -105;
+constexpr int kFirstTableauZone = zone_ids::FirstTableau;
 int FoundationZoneOfSuit(int suit) {
-    static constexpr int kZone[4] = {-102, -101, -103, -104};
+    // Suits 0..3 are Diamonds, Heart, Clubs, Spades; the foundations run Heart, Diamonds, Clubs, Spades.
+    static constexpr int kZone[4] = {zone_ids::Foundation(1), zone_ids::Foundation(0), zone_ids::Foundation(2),
+                                     zone_ids::Foundation(3)};
     return kZone[suit];
 }
 

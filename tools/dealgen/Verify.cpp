@@ -10,6 +10,7 @@
 #include "logic/GameLogic.h"
 #include "logic/LogicGameListener.h"
 #include "logic/TableMirror.h"
+#include "logic/ZoneIds.h"
 
 namespace dealgen {
 
@@ -21,7 +22,7 @@ std::string RecordText(const MoveRecord& r) {
 }
 
 bool IsPileZone(int id) {
-    return id <= -101 && id >= -111;
+    return zone_ids::IsPile(id);
 }
 
 // Playback steps a record becomes: draw one plays two- and three-card turns as single turns.

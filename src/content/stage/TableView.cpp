@@ -30,6 +30,7 @@
 #include "table/Sound.h"
 #include "table/SoundButton.h"
 #include "table/StageView.h"
+#include "logic/ZoneIds.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -258,7 +259,7 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
                                   ui->foundationMark[static_cast<size_t>(foundationSuits[f])]);
         root->isFoundation = true;
         root->debugZoneIndex = f;
-        root->Id = -101 - f;
+        root->Id = zone_ids::Foundation(f);
         root->offsetForAllChilds = table_layout::SquareOffset;
         root->offsetForAllChildsOpened = table_layout::SquareOffset;
         // Only single cards go up: a card with cards on it is never dropped from here.
@@ -269,7 +270,7 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
         CardItem* root = MakeRoot("Tableu " + std::to_string(t + 1), helper, ui->tableauMark);
         root->isTableu = true;
         root->debugZoneIndex = t;
-        root->Id = -105 - t;
+        root->Id = zone_ids::Tableau(t);
         root->offsetForAllChilds = table_layout::TableuClosedOffset;
         root->offsetForAllChildsOpened = table_layout::TableuOpenOffset;
         root->Owner().AddComponent<BetweenDistanceCard>();
@@ -284,11 +285,11 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
     CardItem* waste = MakeRoot("Waste", deckNode, nullptr);
     waste->isDeck = true;
     waste->debugZoneIndex = 1;
-    waste->Id = SolitaireStageViewHelperClass::WasteRootId;
+    waste->Id = zone_ids::Waste;
     CardItem* stock = MakeRoot("Stock", deckNode, ui->stockRecycle);
     stock->isDeck = true;
     stock->debugZoneIndex = 0;
-    stock->Id = -100;
+    stock->Id = zone_ids::Stock;
     for (CardItem* root : {waste, stock}) {
         root->offsetForAllChilds = table_layout::SquareOffset;
         root->offsetForAllChildsOpened = table_layout::SquareOffset;
