@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ads/AdsControllerSettings.h"
+#include "orientation/DeviceOrientationHandler.h"
 #include "platform/AdsHousePresenter.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -52,6 +53,10 @@ void AdsController::Awake() {
 }
 
 void AdsController::Start() {
+    if (orientation != nullptr) {
+        orientationSubscription =
+            orientation->OnOrientationAdsRefresh.AddListener([this] { OnOrientationChanged(); });
+    }
     platform::AdsHousePresenter::Install();
     platform::AdsSdk::SetiOSAppPauseOnBackground(true);
     platform::AdsSdk::Initialize();
@@ -83,6 +88,10 @@ void AdsController::Start() {
 void AdsController::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
+    }
+    // The handler outlives the scene.
+    if (orientation != nullptr && !DeviceOrientationHandler::destroyed) {
+        orientation->OnOrientationAdsRefresh.RemoveListener(orientationSubscription);
     }
     if (panel) {
         platform::GameObject::Destroy(panel.Get());

@@ -12,6 +12,7 @@ namespace platform {
 class GameObject;
 class Text;
 }  // namespace platform
+class DeviceOrientationHandler;
 
 // The one way the game shows advertisements: it keeps one loaded ad of each full-screen format ready,
 // shows an interstitial, a rewarded ad or the app-open ad on request, keeps the banner, and shows an
@@ -35,6 +36,8 @@ public:
     bool isShowingAd = false;
     float pausedAt = 0;
     float minBackgroundSeconds = 1;
+    // The handler whose orientation changes ask for fresh full-screen ads; none skips them.
+    DeviceOrientationHandler* orientation = nullptr;
 
     static const std::string& OutputMessage() { return outputMessage; }
     static void SetOutputMessage(std::string message);
@@ -71,6 +74,7 @@ public:
 
 private:
     static inline std::string outputMessage;
+    int orientationSubscription = 0;
     platform::Ref<platform::GameObject> panel;
     platform::Ref<platform::Text> panelOutput;
     void BuildTestPanel();

@@ -1,32 +1,28 @@
 #include "control/GameFlowDispatcher.h"
 
 #include "control/StageManager.h"
-#include "control/WindowHooks.h"
+#include "control/IGameWindows.h"
 #include "persistence/GameSettings.h"
 
 GameFlowDispatcher* GameFlowDispatcher::instance = nullptr;
 
-namespace {
-
-void ClosePopUp() {
-    if (auto& close = GameWindows().closePopUp) {
-        close();
+void GameFlowDispatcher::ClosePopUp() {
+    if (windows != nullptr) {
+        windows->ClosePopUp();
     }
 }
 
-void ShowCalendar() {
-    if (auto& show = GameWindows().showCalendar) {
-        show();
+void GameFlowDispatcher::ShowCalendar() {
+    if (windows != nullptr) {
+        windows->ShowCalendar();
     }
 }
 
-void ShowSettings() {
-    if (auto& show = GameWindows().showSettings) {
-        show();
+void GameFlowDispatcher::ShowSettings() {
+    if (windows != nullptr) {
+        windows->ShowSettings();
     }
 }
-
-}  // namespace
 
 GameFlowDispatcher::~GameFlowDispatcher() {
     if (instance == this) {
@@ -48,9 +44,6 @@ platform::Routine GameFlowDispatcher::StartRoutineBody() {
 }
 
 StageManager* GameFlowDispatcher::Manager() {
-    if (stageManager == nullptr) {
-        stageManager = StageManager::instance();
-    }
     return stageManager;
 }
 

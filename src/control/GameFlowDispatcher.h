@@ -3,12 +3,15 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
+class IGameWindows;
 class StageManager;
 
 // The switchboard between the table and the screens over it; it also starts the first game.
 class GameFlowDispatcher : public platform::Component {
 public:
+    // The game it deals into and the windows it opens; the scene wires both, and either may be none.
     StageManager* stageManager = nullptr;
+    IGameWindows* windows = nullptr;
 
     static GameFlowDispatcher* Instance() { return instance; }
 
@@ -31,4 +34,7 @@ private:
     static GameFlowDispatcher* instance;
     platform::Routine StartRoutineBody();
     StageManager* Manager();
+    void ClosePopUp();
+    void ShowCalendar();
+    void ShowSettings();
 };

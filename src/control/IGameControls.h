@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/MovementKind.h"
+
 // What the HUD's game buttons ask of the stage manager.
 class IGameControls {
 public:
@@ -16,4 +18,14 @@ public:
     virtual void OpenStats() = 0;
     virtual void OpenDailyChallenge() = 0;
     virtual void StopSolution() = 0;
+
+    // A hint (or a playable stock card) exists for the position on the table.
+    virtual bool HasHint() = 0;
+    // The auto-complete button: the table finishes itself.
+    virtual void OnAuto() = 0;
+    // Waits 0.7 s, then hides the auto-complete button when the position can no longer complete itself.
+    virtual void VisibleButtonComplete() = 0;
+    // Solution playback: go on at a speed, or hold where it is.
+    virtual void ContinueSolution(MovementKind speed) = 0;
+    virtual void PauseSolution() = 0;
 };

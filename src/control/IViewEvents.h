@@ -4,7 +4,15 @@
 
 class CardItem;
 
-// What the table view tells the stage manager about the player's taps and drops.
+// Moves, whole seconds and score of the game on the table.
+struct GameStatus {
+    int moves = 0;
+    int seconds = 0;
+    int score = 0;
+};
+
+// What the table view tells the stage manager about the player's taps and drops, and the status it
+// saves with the layout.
 class IViewEvents {
 public:
     virtual ~IViewEvents() = default;
@@ -19,4 +27,8 @@ public:
     // Any press that starts an action.
     virtual void OnUserAction() = 0;
     virtual void OnStockTapped() = 0;
+    // The game's status now; all zero before a game is dealt.
+    virtual GameStatus CurrentStatus() const = 0;
+    // How transparent the table's overlay picture is (it fades in as the player plays).
+    virtual float OverlayAlpha() const = 0;
 };

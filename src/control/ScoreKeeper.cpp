@@ -4,15 +4,7 @@
 
 #include "persistence/GameSettings.h"
 #include "persistence/StatsSettings.h"
-#include "screens/HUDController.h"
-
-namespace {
-
-HUDController* Hud() {
-    return HUDController::existing();
-}
-
-}  // namespace
+#include "control/IHudView.h"
 
 void ScoreKeeper::ResetForNewGame() {
     GameSettings& s = GameSettings::Instance();
@@ -40,7 +32,7 @@ void ScoreKeeper::AddScore(int points) {
     if (GameSettings::Instance().isStandardSet && score < MinStandardScore) {
         score = MinStandardScore;
     }
-    if (auto* hud = Hud()) {
+    if (hud != nullptr) {
         hud->SetScore(score);
     }
 }
@@ -51,7 +43,7 @@ void ScoreKeeper::CountMove() {
 
 void ScoreKeeper::SetMoves(int value) {
     moves = value;
-    if (auto* hud = Hud()) {
+    if (hud != nullptr) {
         hud->SetMove(moves);
     }
 }
@@ -59,7 +51,7 @@ void ScoreKeeper::SetMoves(int value) {
 void ScoreKeeper::SetElapsed(int seconds) {
     elapsed = static_cast<float>(seconds);
     shownSeconds = seconds;
-    if (auto* hud = Hud()) {
+    if (hud != nullptr) {
         hud->SetTime(seconds);
     }
 }
@@ -82,7 +74,7 @@ void ScoreKeeper::Tick(float dt) {
     int whole = ElapsedSeconds();
     if (whole != shownSeconds) {
         shownSeconds = whole;
-        if (auto* hud = Hud()) {
+        if (hud != nullptr) {
             hud->SetTime(whole);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "control/IntervalTimer.h"
 
+class IHudView;
 class StatsSettings;
 
 // Score, moves and clock of the game on the table, the two timers and the flags the stage manager
@@ -29,6 +30,8 @@ public:
 
     // The statistics the game counts into; none leaves them untouched.
     StatsSettings* stats = nullptr;
+    // Where score, moves and time are shown; none shows nothing.
+    IHudView* hud = nullptr;
     // The automatic hint: true when it found a hint and showed it.
     std::function<bool()> autoHint;
 

@@ -5,7 +5,6 @@
 
 #include "control/IGameControls.h"
 #include "control/IViewEvents.h"
-#include "control/StageTable.h"
 #include "logic/CommandFactory.h"
 #include "logic/CommandHistory.h"
 #include "logic/GameLogic.h"
@@ -16,21 +15,32 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
-class HUDController;
 class CommandListUpdater;
+class GameFlowDispatcher;
+class ICardListSource;
+class ICardTable;
+class IDealWatcher;
+class IGameWindows;
+class IHudView;
+class ISoundEffects;
+class IStageTable;
 class ScoreKeeper;
 class TableMirror;
 class StatsSettings;
 
-// The controller of the one game on the table: deals, restarts, the clock and the game-state checks, the
-// win sequence, the player's actions and hints, solution playback, and the restore of a saved game.
+// The controller of the one game on the table. Its operations live in one source file per concern:
+// StageManager.cpp (life cycle, clock and state checks, the logic's reports, the buttons), StageDeal.cpp
+// (dealing and restarting), StageActions.cpp (the player's actions, hints and auto-play), StageWin.cpp
+// (the win sequence and the result windows), StagePlayback.cpp (solution playback) and StageResume.cpp
+// (replaying a saved game).
 class StageManager : public platform::Component,
                      public IViewEvents,
                      public LogicGameListener,
                      public IGameControls,
                      public IResumeGame {
 public:
-    HUDController* hud = nullptr;
+    // The HUD over the table; none shows nothing.
+    IHudView* hud = nullptr;
     IGameListener* gameListener = nullptr;
     // The view the commands drive (the table, or a mirror of it while a saved game is replayed).
     IStageView* stageView = nullptr;
@@ -43,12 +53,24 @@ public:
     TableauPattern tableauPattern;
     float spImageAlpha = 0;
 
-    // The table; set by the scene before Start.
-    StageTable table;
-    // The saved game; found in the scene at Start when not set.
+    // The table, as the scene wires it before Start: the view the commands drive, the card items the
+    // rules read, the view's card list and the table operations beyond the view. Any may be none.
+    IStageView* tableView = nullptr;
+    ICardTable* tableCards = nullptr;
+    ICardListSource* tableCardList = nullptr;
+    IStageTable* table = nullptr;
+    // The windows and advertisements, the sounds, the flow between screens and the diagnostics; any
+    // may be none, and then the game goes on without it.
+    IGameWindows* windows = nullptr;
+    ISoundEffects* sounds = nullptr;
+    GameFlowDispatcher* flow = nullptr;
+    IDealWatcher* dealWatcher = nullptr;
+    // The saved game and the statistics; none plays without them.
     ContinueModeGame* continueGame = nullptr;
-    // The statistics; found in the scene at Start when not set.
     StatsSettings* stats = nullptr;
+    // How much the table's overlay picture gains per move, and its most.
+    float overlayAlphaStep = 0.01f;
+    float overlayAlphaMax = 0.5f;
     // The random source of the automatic hint.
     RandomHelper random;
 
@@ -90,6 +112,8 @@ public:
     void OnEmptyStockTapped() override;
     void OnUserAction() override;
     void OnStockTapped() override;
+    GameStatus CurrentStatus() const override;
+    float OverlayAlpha() const override { return spImageAlpha; }
 
     // IGameControls
     void GoBackToMenu() override;
@@ -104,6 +128,11 @@ public:
     void OpenStats() override;
     void OpenDailyChallenge() override;
     void StopSolution() override;
+    bool HasHint() override;
+    void OnAuto() override;
+    void VisibleButtonComplete() override;
+    void ContinueSolution(MovementKind speed) override;
+    void PauseSolution() override;
 
     // IGameListener, gated while a saved game is restored.
     void Move(int fromCardId, int toId) override;
@@ -112,11 +141,7 @@ public:
     void UndoShiftDeck() override;
     void ReverseDeck(bool undo) override;
 
-    bool HasHint();
     std::vector<MoveRecord> GetHintMoves();
-    void OnAuto();
-    // Waits 0.7 s, then hides the auto-complete button when the position can no longer complete itself.
-    void VisibleButtonComplete();
     void ResetAllowAutoComplete(bool value);
     void OnComplete80();
     // The win window closed: the dance, then the result.
@@ -158,7 +183,7 @@ private:
     void DoneDialog();
     void LeaveSolutionLayout();
     bool AutoHint();
-    void RebuildBoardFromTable();
+    StageManager& FlowTarget();
     platform::Routine NewGameRoutine();
     platform::Routine PlaybackRoutine();
     platform::Routine VisibleButtonCompleteRoutine();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "daily/CalendarDate.h"
+#include "persistence/CalendarDate.h"
 #include "logic/DealLibrary.h"
 #include "logic/DealParser.h"
 #include "persistence/GameSettings.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "logic/GameLogic.h"
 #include "logic/ICardListSource.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -106,4 +107,9 @@ std::vector<CardInfo> DebugGame::Differences(ICardListSource& view, ICardListSou
         differing.push_back(CardInfo{});
     }
     return differing;
+}
+
+void DebugGame::OnDealt(ICardListSource* view, GameLogic* logic) {
+    StopTesting();
+    StartTesting(view, logic);
 }

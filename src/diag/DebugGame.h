@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "control/IDealWatcher.h"
 #include "logic/Board.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -10,7 +11,7 @@ class ICardListSource;
 
 // Checks once a second that the logical table and the table view hold the same 52 cards in the same
 // places; differences are logged.
-class DebugGame : public platform::Component {
+class DebugGame : public platform::Component, public IDealWatcher {
 public:
     ICardListSource* viewSource = nullptr;
     ICardListSource* logicSource = nullptr;
@@ -26,6 +27,8 @@ public:
     // Starts checking two seconds from now.
     void StartTesting(ICardListSource* view, ICardListSource* logic);
     void StopTesting();
+    // A new deal: the checks start again on it.
+    void OnDealt(ICardListSource* view, GameLogic* logic) override;
 
     // One comparison; raises "Error count cards View cards: .. Logic: .." when the counts differ, logs each
     // card that differs and a matched count below 52. The number of view cards matched.

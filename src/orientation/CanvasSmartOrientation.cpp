@@ -5,7 +5,6 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
-#include "screens/HUDController.h"
 
 platform::CanvasScaler* CanvasSmartOrientation::Scaler() {
     if (scaler == nullptr) {
@@ -67,45 +66,5 @@ void CanvasSmartOrientation::Refresh() {
 void SmartOrientationSimple::OnDeviceOrientationChanged(bool /*vertical*/) {
     if (Scaler() != nullptr) {
         Scaler()->SetMatchWidthOrHeight(IsVerticalLayout() ? 0.0f : 1.0f);
-    }
-}
-
-void SmartOrientationHUD::OnDeviceOrientationChanged(bool /*vertical*/) {
-    HUDController* hud = HUDController::existing();
-    if (hud != nullptr && hud->WinGame()) {
-        hud->VisibleLayout(false);
-    }
-}
-
-void SmartOrientationStage::OnDeviceOrientationChanged(bool vertical) {
-    for (auto* list : {&stackTransforms, &foundationTransforms, &tableuSmartHandTransforms}) {
-        for (const SmartTransformHand& hand : *list) {
-            StartRoutine(PlaceLater(hand, vertical));
-        }
-    }
-    if (visibleBanner) {
-        visibleBanner(vertical);
-    }
-}
-
-platform::Routine SmartOrientationStage::PlaceLater(SmartTransformHand hand, bool vertical) {
-    bool leftHand = GameSettings::Instance().isHandSet;
-    co_await platform::WaitSeconds(1.0f);
-    platform::RectTransform* place = vertical ? (leftHand ? hand.portraitLeft : hand.portraitRight)
-                                              : (leftHand ? hand.landscapeLeft : hand.landscapeRight);
-    if (hand.target != nullptr && place != nullptr) {
-        hand.target->SetPosition(place->Position());
-    }
-    if (scaleCard) {
-        scaleCard(vertical);
-    }
-    if (setDistanceBetweenCard) {
-        setDistanceBetweenCard(true);
-    }
-}
-
-void SmartOrientationStage::ToggleBottomPanel() {
-    if (auto* hud = HUDController::existing()) {
-        hud->ToggleBottomPanel();
     }
 }

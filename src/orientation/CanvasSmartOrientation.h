@@ -43,36 +43,3 @@ class SmartOrientationSimple : public CanvasSmartOrientation {
 public:
     void OnDeviceOrientationChanged(bool vertical) override;
 };
-
-class SmartOrientationHUD : public CanvasSmartOrientation {
-public:
-    void OnDeviceOrientationChanged(bool vertical) override;
-};
-
-// The four places of one table transform.
-struct SmartTransformHand {
-    platform::RectTransform* target = nullptr;
-    platform::RectTransform* portraitLeft = nullptr;
-    platform::RectTransform* portraitRight = nullptr;
-    platform::RectTransform* landscapeLeft = nullptr;
-    platform::RectTransform* landscapeRight = nullptr;
-};
-
-class SmartOrientationStage : public CanvasSmartOrientation {
-public:
-    std::vector<SmartTransformHand> stackTransforms;
-    std::vector<SmartTransformHand> foundationTransforms;
-    std::vector<SmartTransformHand> tableuSmartHandTransforms;
-
-    // The table's card scaling and spacing after a move; none skips them.
-    static inline std::function<void(bool vertical)> scaleCard;
-    static inline std::function<void(bool reset)> setDistanceBetweenCard;
-    // The banner is shown in portrait and hidden in landscape; none when there is no ads controller.
-    static inline std::function<void(bool visible)> visibleBanner;
-
-    void OnDeviceOrientationChanged(bool vertical) override;
-    void ToggleBottomPanel();
-
-private:
-    platform::Routine PlaceLater(SmartTransformHand hand, bool vertical);
-};

@@ -81,9 +81,7 @@ void DeviceOrientationHandler::ApplyOrientation() {
                                          : platform::ScreenOrientation::Portrait);
     if (currentOrientation != lastAppliedOrientation) {
         lastAppliedOrientation = currentOrientation;
-        if (onOrientationAdsRefresh) {
-            onOrientationAdsRefresh();
-        }
+        OnOrientationAdsRefresh.Invoke();
     }
     OnDeviceOrientationChanged.Invoke(currentOrientation);
     OnScreenOrientationChanged.Invoke(static_cast<platform::ScreenOrientation>(currentOrientation));

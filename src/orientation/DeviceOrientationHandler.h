@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -28,6 +27,8 @@ public:
     platform::Event<platform::ScreenOrientation> OnScreenOrientationChanged;
     platform::Event<bool> OnVerticalOrientationChanged;
     platform::Event<bool> OnVerticalOrientationWin;
+    // The applied orientation changed: full-screen ads are requested again for it.
+    platform::Event<> OnOrientationAdsRefresh;
 
     // The handler; on first use a kept scene object "DeviceOrientationHandler" is made for it.
     static DeviceOrientationHandler* instance();
@@ -42,8 +43,6 @@ public:
 
     platform::DeviceOrientation SampleOrientation() const;
     void ApplyOrientation();
-    // Requests new full-screen ads when the orientation changed; none skips it.
-    static inline std::function<void()> onOrientationAdsRefresh;
 
 private:
     static DeviceOrientationHandler* _instance;

@@ -8,7 +8,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
-#include "screens/HUDController.h"
 #include "logic/ZoneIds.h"
 
 ContinueModeGame* ContinueModeGame::instance = nullptr;
@@ -235,9 +234,6 @@ void ContinueModeGame::ClearAllDataCard(bool alsoDeal) {
 }
 
 void ContinueModeGame::LoadContinueMatch() {
-    if (auto* hud = HUDController::existing()) {
-        hud->VisibleButtonComplete(false);
-    }
     restoring = true;
     StartRoutine(RestoreRoutine());
 }

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "daily/CalendarDate.h"
+#include "persistence/CalendarDate.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PrefsStore.h"
 #include "platform/Log.h"

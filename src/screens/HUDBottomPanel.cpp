@@ -4,10 +4,11 @@
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "table/SolitaireStageViewHelperClass.h"
 
 void HideBottomPanelAnim::ShowPanel(bool show) {
-    if (show && beforeShow) {
-        beforeShow();
+    if (show && tableView != nullptr) {
+        tableView->UpdateViewSettings();
     }
     isShown = show;
     if (Owner().ActiveInHierarchy()) {

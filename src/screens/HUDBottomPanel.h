@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -9,6 +7,7 @@ namespace platform {
 class GameObject;
 class RectTransform;
 }  // namespace platform
+class SolitaireStageViewHelperClass;
 
 // The bottom button panel: slides between its open and closed anchors and swaps the main buttons for
 // the playback buttons.
@@ -22,8 +21,8 @@ public:
     bool isMoving = false;
     bool isShown = true;
 
-    // Re-applies the table's view settings before the panel comes out; none leaves them.
-    static inline std::function<void()> beforeShow;
+    // The table whose view settings are applied again before the panel comes out; none leaves them.
+    SolitaireStageViewHelperClass* tableView = nullptr;
 
     void ShowPanel(bool show);
     void ShowSolutionControlls(bool on);

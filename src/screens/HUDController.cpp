@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "control/CommandListUpdater.h"
 #include "control/IGameControls.h"
+#include "control/IGameWindows.h"
 #include "control/IViewEvents.h"
-#include "control/StageManager.h"
-#include "control/WindowHooks.h"
 #include "orientation/DeviceOrientationHandler.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
@@ -54,9 +52,6 @@ void HUDController::OnDestroy() {
 }
 
 void HUDController::Start() {
-    StageManager* manager = StageManager::instance();
-    gameControls = manager;
-    viewEvents = manager;
     Owner().SetAsFirstSibling();
 }
 
@@ -187,16 +182,16 @@ void HUDController::Notify() {
 }
 
 void HUDController::ShowRewardedWithoutReward() {
-    if (auto& ad = GameWindows().showRewardedWithoutReward) {
-        ad();
+    if (windows != nullptr) {
+        windows->ShowRewardedWithoutReward();
     }
 }
 
 void HUDController::ShowNewGameAd() {
     newGameAdCounter += 1;
     if (newGameAdCounter < 4) {
-        if (auto& ad = GameWindows().showInterstitial) {
-            ad();
+        if (windows != nullptr) {
+            windows->ShowInterstitial();
         }
     } else {
         ShowRewardedWithoutReward();
@@ -235,8 +230,8 @@ void HUDController::OnUndoPressed() {
     if (gameControls != nullptr) {
         gameControls->UndoMove();
     }
-    if (auto* manager = StageManager::instance()) {
-        manager->VisibleButtonComplete();
+    if (gameControls != nullptr) {
+        gameControls->VisibleButtonComplete();
     }
 }
 
@@ -248,11 +243,8 @@ void HUDController::OnHintsPressed() {
         ShowRewardedWithoutReward();
     }
     Notify();
-    StageManager* manager = StageManager::instance();
-    if (manager != nullptr && manager->HasHint()) {
-        if (gameControls != nullptr) {
-            gameControls->ShowHint();
-        }
+    if (gameControls != nullptr && gameControls->HasHint()) {
+        gameControls->ShowHint();
     } else {
         for (platform::GameObject* sign : noHintsDetected) {
             sign->SetActive(true);
@@ -264,8 +256,8 @@ void HUDController::OnPressAutoComplete() {
     for (platform::GameObject* button : buttonAutoComplete) {
         button->SetActive(false);
     }
-    if (auto* manager = StageManager::instance()) {
-        manager->OnAuto();
+    if (gameControls != nullptr) {
+        gameControls->OnAuto();
     }
 }
 
@@ -284,18 +276,11 @@ void HUDController::OnSolutionPressed() {
     }
 }
 
-namespace {
-
-void ContinuePlayback(MovementKind speed) {
-    if (CommandListUpdater::instanse != nullptr) {
-        CommandListUpdater::instanse->Continue();
-    }
-    if (auto* manager = StageManager::instance()) {
-        manager->SetSpeed(speed);
+void HUDController::ContinuePlayback(MovementKind speed) {
+    if (gameControls != nullptr) {
+        gameControls->ContinueSolution(speed);
     }
 }
-
-}  // namespace
 
 void HUDController::OnPlaySolutionPressed() {
     ContinuePlayback(MovementKind::Solution1x);
@@ -310,8 +295,8 @@ void HUDController::OnX3SolutionPressed() {
 }
 
 void HUDController::OnPauseSolutionPressed() {
-    if (CommandListUpdater::instanse != nullptr) {
-        CommandListUpdater::instanse->Pause();
+    if (gameControls != nullptr) {
+        gameControls->PauseSolution();
     }
 }
 
@@ -323,8 +308,8 @@ void HUDController::OnExitSolutionPressed() {
 
 void HUDController::OnStatsPressed() {
     isMenuOpen = false;
-    if (auto& show = GameWindows().showStats) {
-        show();
+    if (windows != nullptr) {
+        windows->ShowStats();
     }
     if (popUpWindow != nullptr) {
         popUpWindow->hide();
@@ -369,8 +354,8 @@ void HUDController::OnRandomShuffleChosen() {
     if (gameControls != nullptr) {
         gameControls->StartNewDeal();
     }
-    if (ContinueModeGame::instance != nullptr) {
-        ContinueModeGame::instance->ClearAllDataCard(true);
+    if (continueGame != nullptr) {
+        continueGame->ClearAllDataCard(true);
     }
     GameSettings& s = GameSettings::Instance();
     s.randomDeal = true;
@@ -383,8 +368,8 @@ void HUDController::OnRandomShuffleChosen() {
 void HUDController::OnWinningDealChosen() {
     ShowNewGameAd();
     isMenuOpen = false;
-    if (ContinueModeGame::instance != nullptr) {
-        ContinueModeGame::instance->ClearAllDataCard(true);
+    if (continueGame != nullptr) {
+        continueGame->ClearAllDataCard(true);
     }
     GameSettings& s = GameSettings::Instance();
     s.randomDeal = false;
@@ -410,8 +395,8 @@ void HUDController::OnRestartChosen() {
 
 void HUDController::OnStatsChosen() {
     isMenuOpen = false;
-    if (auto& show = GameWindows().showStats) {
-        show();
+    if (windows != nullptr) {
+        windows->ShowStats();
     }
     if (popUpWindow != nullptr) {
         popUpWindow->hide();

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "control/IHudView.h"
+#include "logic/MovementKind.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "table/ITableHud.h"
 
 namespace platform {
 class GameObject;
@@ -13,7 +16,9 @@ class Text;
 class Button;
 }  // namespace platform
 
+class ContinueModeGame;
 class IGameControls;
+class IGameWindows;
 class IViewEvents;
 class StatusBar;
 class HideBottomPanelAnim;
@@ -22,7 +27,7 @@ class SmartOrientationHUD;
 
 // The controls over the table: status bars, panels, the game menu, the playback controls and the two
 // tap catchers. Button presses go to the stage manager through IGameControls and IViewEvents.
-class HUDController : public platform::Component {
+class HUDController : public platform::Component, public IHudView, public ITableHud {
 public:
     platform::GameObject* topPanelPortrait = nullptr;
     std::vector<platform::GameObject*> noHintsDetected;
@@ -39,8 +44,11 @@ public:
     platform::GameObject* triggerLess = nullptr;
     platform::GameObject* triggerFull = nullptr;
 
+    // What the scene wires in; each may be none, and then its buttons do nothing.
     IGameControls* gameControls = nullptr;
     IViewEvents* viewEvents = nullptr;
+    IGameWindows* windows = nullptr;
+    ContinueModeGame* continueGame = nullptr;
     bool isMenuOpen = false;
     int newGameAdCounter = 0;
     int hintAdCounter = 0;
@@ -61,21 +69,21 @@ public:
 
     bool WinGame() const { return winGame; }
 
-    void SetScore(int score);
-    void SetMove(int moves);
-    void SetTime(int seconds);
-    void ResetStatusBars();
-    void SetBarsVisibility(bool moves, bool time, bool score);
-    void VisibleLayout(bool visible);
-    void VisibleButtonComplete(bool visible);
-    void VisibleButtonsAction(bool enabled);
-    void SetSolutionLayout(bool on);
-    void ToggleBottomPanel();
-    void UpdateGameMode();
+    void SetScore(int score) override;
+    void SetMove(int moves) override;
+    void SetTime(int seconds) override;
+    void ResetStatusBars() override;
+    void SetBarsVisibility(bool moves, bool time, bool score) override;
+    void VisibleLayout(bool visible) override;
+    void VisibleButtonComplete(bool visible) override;
+    void VisibleButtonsAction(bool enabled) override;
+    void SetSolutionLayout(bool on) override;
+    void ToggleBottomPanel() override;
+    void UpdateGameMode() override;
     // Shows the full-screen (full) or partial tap catcher; a tap on it runs the callback, when there is one.
-    void setTrigger(bool full, std::function<void()> callback);
+    void setTrigger(bool full, std::function<void()> callback) override;
     // Hides both tap catchers and forgets their callback.
-    void HideTriggers();
+    void HideTriggers() override;
     void triggerClick();
 
     // "Time:" text of whole seconds, minutes not wrapped at 60: 307 -> "05:07", 3725 -> "62:05".
@@ -108,6 +116,7 @@ private:
     bool winGame = false;
 
     void CloseMenu();
+    void ContinuePlayback(MovementKind speed);
     void Notify();
     void ShowRewardedWithoutReward();
 };

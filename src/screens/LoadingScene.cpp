@@ -6,7 +6,7 @@
 
 void LoadingScene::Update() {
     elapsed += platform::Time::DeltaTime();
-    ContinueModeGame* saved = ContinueModeGame::instance;
+    ContinueModeGame* saved = savedGame;
     if (elapsed >= MaxSeconds && saved != nullptr) {
         saved->loadSuccess = true;
     }

@@ -1,5 +1,6 @@
 #include "screens/MainMenuScreen.h"
 
+#include "control/GameFlowDispatcher.h"
 #include "persistence/GameSettings.h"
 #include "persistence/StartupInitializer.h"
 #include "platform/Application.h"
@@ -7,19 +8,15 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 #include "screens/PopUpManager.h"
-#include "screens/ScreensBridge.h"
 
-namespace {
-void Run(const std::function<void()>& step, const char* what) {
-    if (step) {
-        step();
-    } else {
+GameFlowDispatcher* MainMenuScreen::Flow(const char* what) const {
+    if (flow == nullptr) {
         platform::Log::Error(std::string("MainMenuScreen: no ") + what + " in this scene");
     }
+    return flow;
 }
-}  // namespace
 
 bool MainMenuScreen::IsDevelopmentBuild() {
 #ifdef NDEBUG
@@ -40,19 +37,23 @@ void Show(platform::GameObject* node, bool on) {
 void MainMenuScreen::Update() {
     Show(panel, GameSettings::Instance().isMenu);
     auto* manager = PopUpManager::Instance();
-    Show(dailyButton, manager && manager->calendarScreen && Screens().fromMenuToCalendar);
-    Show(settingsButton, manager && manager->settingScreen && Screens().fromMenuToSettings);
+    Show(dailyButton, manager && manager->calendarScreen && flow != nullptr);
+    Show(settingsButton, manager && manager->settingScreen && flow != nullptr);
     Show(debugButtons, IsDevelopmentBuild());
 }
 
 void MainMenuScreen::PlayGame() {
-    Run(Screens().fromMenuToGame, "game to go to");
+    if (auto* f = Flow("game to go to")) {
+        f->FromMenuToGame();
+    }
 }
 
 void MainMenuScreen::ShowCallendar() {
     auto& settings = GameSettings::Instance();
     if (settings.isStandardSet) {
-        Run(Screens().fromMenuToCalendar, "calendar");
+        if (auto* f = Flow("calendar")) {
+            f->FromMenuToCalendar();
+        }
         return;
     }
     auto* manager = PopUpManager::Instance();
@@ -60,7 +61,7 @@ void MainMenuScreen::ShowCallendar() {
         return;
     }
     std::vector<DialogChoice> choices;
-    choices.emplace_back("Ok", 1, [] {
+    choices.emplace_back("Ok", 1, [this] {
         auto& s = GameSettings::Instance();
         s.isStandardSet = true;
         s.isVegasSet = false;
@@ -69,7 +70,9 @@ void MainMenuScreen::ShowCallendar() {
         if (auto* m = PopUpManager::Instance()) {
             m->Close();
         }
-        Run(Screens().fromMenuToCalendar, "calendar");
+        if (auto* f = Flow("calendar")) {
+            f->FromMenuToCalendar();
+        }
     });
     choices.emplace_back("Cancel", 2, [] {
         if (auto* m = PopUpManager::Instance()) {
@@ -84,7 +87,9 @@ void MainMenuScreen::ShowCallendar() {
 }
 
 void MainMenuScreen::ShowSettings() {
-    Run(Screens().fromMenuToSettings, "settings window");
+    if (auto* f = Flow("settings window")) {
+        f->FromMenuToSettings();
+    }
 }
 
 void MainMenuScreen::ShowStats() {

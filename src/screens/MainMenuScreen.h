@@ -5,6 +5,7 @@
 namespace platform {
 class GameObject;
 }
+class GameFlowDispatcher;
 
 // The main menu: play, the daily challenge, the settings and the statistics, and in a development
 // build two debug buttons. Its panel is on screen while the game is at the menu (`isMenu`): the HUD's
@@ -17,6 +18,8 @@ public:
     platform::GameObject* settingsButton = nullptr;
     // Present only in a development build.
     platform::GameObject* debugButtons = nullptr;
+    // Where play, the calendar and the settings lead; the scene wires it, and none logs each press.
+    GameFlowDispatcher* flow = nullptr;
 
     static bool IsDevelopmentBuild();
 
@@ -28,4 +31,7 @@ public:
     void ShowStats();
     void OnDebug();
     void OnDebugSettingsClear();
+
+private:
+    GameFlowDispatcher* Flow(const char* what) const;
 };

@@ -2,12 +2,11 @@
 
 #include "persistence/GameSettings.h"
 #include "screens/PopUpManager.h"
-#include "screens/ScreensBridge.h"
 
 namespace {
 void ShiftSound() {
-    if (GameSettings::Instance().isSoundSet) {
-        ScreensPlaySound("Shift");
+    if (auto* manager = PopUpManager::Instance()) {
+        manager->PlayEffect("Shift");
     }
 }
 void ClosePopUp() {

@@ -1,5 +1,8 @@
 #include "screens/PopUpManager.h"
 
+#include "control/ISoundEffects.h"
+#include "persistence/GameSettings.h"
+
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -164,5 +167,11 @@ void PopUpManager::Close() {
     }
     if (BackScreen::instance) {
         BackScreen::instance->RemoveWindow();
+    }
+}
+
+void PopUpManager::PlayEffect(const std::string& name) {
+    if (sounds != nullptr && GameSettings::Instance().isSoundSet) {
+        sounds->PlayEffect(name);
     }
 }

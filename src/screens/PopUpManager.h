@@ -14,6 +14,7 @@ namespace platform {
 class GameObject;
 class RectTransform;
 }  // namespace platform
+class ISoundEffects;
 class PopUpAnimator;
 
 // Opens and closes every window over the table. The windows are scene objects, activated and placed
@@ -32,6 +33,8 @@ public:
     platform::GameObject* winEffectScreen = nullptr;
     platform::GameObject* winNormalScreen = nullptr;
     platform::GameObject* winDailyScreen = nullptr;
+    // The sound the windows play through; none keeps them silent.
+    ISoundEffects* sounds = nullptr;
 
     // The manager under the scene object "PopUpWindow", or none when the scene has none.
     static PopUpManager* Instance();
@@ -59,6 +62,8 @@ public:
     void Show(platform::GameObject* window, PopUpDirection direction, std::function<void()> onClosed);
     // Closes the top window and unregisters one back-key registration.
     void Close();
+    // A sound effect by name for the windows, honouring the sound setting.
+    void PlayEffect(const std::string& name);
 
     // The rules window, made from the "WindowsSettings" template on first use.
     platform::GameObject* RuleWindow() const { return ruleScreen; }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "daily/CalendarDate.h"
+#include "persistence/CalendarDate.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -7,7 +7,8 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "screens/DialogWindowScreen.h"
-#include "screens/ScreensBridge.h"
+#include "control/StageManager.h"
+#include "orientation/DeviceOrientationHandler.h"
 
 void ResultWindowScreen::Init(std::optional<ResultLine> headValue, std::vector<ResultLine> linesValue, bool,
                               std::vector<DialogChoice> choicesValue) {
@@ -41,8 +42,8 @@ platform::Routine ResultWindowScreen::Build() {
             createdButtons.push_back(MakeChoiceButton(buttonPref, buttonsRT, choice));
         }
     }
-    lastVertical = !ScreensIsVertical();
-    bool newBest = Screens().isNewBestTime && Screens().isNewBestTime();
+    lastVertical = !IsVertical();
+    bool newBest = stageManager != nullptr && stageManager->GetBestTime();
     if (newBest && isWon) {
         if (!eff_HighScrore) {
             co_return;
@@ -59,10 +60,14 @@ platform::Routine ResultWindowScreen::Build() {
 }
 
 void ResultWindowScreen::Update() {
-    bool vertical = ScreensIsVertical();
+    bool vertical = IsVertical();
     if (vertical != lastVertical) {
         float s = vertical ? 1.0f : LandscapeScale;
         Transform().SetLocalScale({s, s, 1});
         lastVertical = vertical;
     }
+}
+
+bool ResultWindowScreen::IsVertical() const {
+    return orientation == nullptr || orientation->isVertical;
 }

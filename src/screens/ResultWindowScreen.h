@@ -14,6 +14,8 @@ class GameObject;
 class RectTransform;
 class Text;
 }  // namespace platform
+class DeviceOrientationHandler;
+class StageManager;
 
 // The result window of an ordinary game: this game's score, time and moves against the mode's best,
 // its buttons, and the record effect after a new best time. Scaled to 0.7 while the device lies sideways.
@@ -41,10 +43,17 @@ public:
     bool isWon = false;
     bool lastVertical = true;
     std::vector<platform::GameObject*> createdButtons;
+    // Whether the won game set a new best time, and which way the device is held; either may be none
+    // (no record effect; upright).
+    const StageManager* stageManager = nullptr;
+    const DeviceOrientationHandler* orientation = nullptr;
 
     // The flag is not used.
     void Init(std::optional<ResultLine> headValue, std::vector<ResultLine> linesValue, bool flag,
               std::vector<DialogChoice> choicesValue);
     platform::Routine Build();
     void Update() override;
+
+private:
+    bool IsVertical() const;
 };

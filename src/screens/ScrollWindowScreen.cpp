@@ -6,7 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "screens/DialogWindowScreen.h"
-#include "screens/ScreensBridge.h"
+#include "table/SolitaireStageViewHelperClass.h"
 
 const std::array<std::string, 12> ScrollWindowScreen::monthNames{
     "January", "Fabruary", "March",     "April",   "May",      "June",
@@ -41,8 +41,8 @@ void ScrollWindowScreen::Build() {
     if (dateText) {
         dateText->SetText(DateText(settings.calendarGameMonth, settings.calendarGameDay));
     }
-    if (isWon && Screens().saveMedalCurrentMonth) {
-        Screens().saveMedalCurrentMonth();
+    if (isWon && tableView != nullptr) {
+        tableView->SaveMedalCurrentMonth();
     }
     if (createdButtons.empty()) {
         for (const DialogChoice& choice : choices) {

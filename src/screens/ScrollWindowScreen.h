@@ -14,6 +14,7 @@ class GameObject;
 class RectTransform;
 class Text;
 }  // namespace platform
+class SolitaireStageViewHelperClass;
 
 // The result window of a daily-challenge game: the day's date, the win logo and its buttons.
 class ScrollWindowScreen : public platform::Component {
@@ -34,6 +35,8 @@ public:
     bool hasHead = false;
     bool isWon = false;
     std::vector<platform::GameObject*> createdButtons;
+    // The table that records this month's medal after a won day; none skips it.
+    SolitaireStageViewHelperClass* tableView = nullptr;
 
     void Init(std::optional<ResultLine> headValue, std::vector<ResultLine> linesValue, bool flag,
               std::vector<DialogChoice> choicesValue);

@@ -9,7 +9,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 
 void SplashScreen::PrepareStoredData() {
     // The start-up drops the stored deal; a game in progress keeps it, so that its restart, its solution

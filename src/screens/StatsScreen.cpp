@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "daily/CalendarDate.h"
+#include "persistence/CalendarDate.h"
 #include "daily/CalendarStore.h"
 #include "persistence/GameSettings.h"
 #include "persistence/StatsSettings.h"
@@ -11,7 +11,6 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "screens/PopUpManager.h"
-#include "screens/ScreensBridge.h"
 #include "screens/StatsGroup.h"
 
 StatsSettings* StatsScreen::Stats() const {
@@ -24,8 +23,8 @@ StatsSettings* StatsScreen::Stats() const {
 }
 
 void StatsScreen::OnEnable() {
-    if (GameSettings::Instance().isSoundSet) {
-        ScreensPlaySound("Shift");
+    if (auto* manager = PopUpManager::Instance()) {
+        manager->PlayEffect("Shift");
     }
     crowns = 0;
     Refresh();

@@ -3,13 +3,14 @@
 #include "platform/GameObject.h"
 #include "platform/ParticleEmitter.h"
 #include "screens/PopUpManager.h"
-#include "screens/ScreensBridge.h"
+#include "persistence/ContinueModeGame.h"
 
 void WinWindowsScreen::OnEnable() {
     isRunning = true;
     elapsed = 0;
-    if (Screens().clearSavedGame) {
-        Screens().clearSavedGame();
+    // The won game is over: nothing of it is to be resumed.
+    if (continueGame != nullptr) {
+        continueGame->ClearAllDataCard(true);
     }
     if (winEffect) {
         // The effect with the emitters under it, as one particle system.

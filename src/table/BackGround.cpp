@@ -1,10 +1,12 @@
 #include "table/BackGround.h"
 
+#include "control/IViewEvents.h"
+#include "orientation/DeviceOrientationHandler.h"
 #include "persistence/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void BackGround::Start() {
 }
 
 void BackGround::Update() {
-    const bool vertical = isVerticalSource ? isVerticalSource() : true;
+    const bool vertical = orientation == nullptr || orientation->isVertical;
     const int index = GameSettings::Instance().visualPlayBackgroundSet;
     ApplyBackground(index, vertical);
     ApplyOverlay(index);
@@ -59,7 +61,7 @@ void BackGround::ApplyBackground(int index, bool vertical) {
 }
 
 void BackGround::ApplyOverlay(int index) {
-    if (!spImageAlphaSource || spImage == nullptr || index == overlayIndex_) {
+    if (game == nullptr || spImage == nullptr || index == overlayIndex_) {
         return;
     }
     overlayIndex_ = index;
@@ -80,10 +82,10 @@ void BackGround::ApplyOverlay(int index) {
 }
 
 void BackGround::ApplyOverlayAlpha() {
-    if (!spImageAlphaSource || spImage == nullptr) {
+    if (game == nullptr || spImage == nullptr) {
         return;
     }
-    const float alpha = spImageAlphaSource();
+    const float alpha = game->OverlayAlpha();
     if (alpha == appliedAlpha_) {
         return;
     }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/Component.h"
 
 namespace platform {
 class GameObject;
 class Image;
 }  // namespace platform
+class DeviceOrientationHandler;
+class IViewEvents;
 
 // The table's background picture for the chosen background and orientation, and the special overlay
 // whose opacity follows the stage manager's `spImageAlpha`.
@@ -17,10 +17,10 @@ public:
     platform::Image* spImage = nullptr;
     bool useUpdate = true;
 
-    // The stage manager's `spImageAlpha`; none when there is no stage manager.
-    static inline std::function<float()> spImageAlphaSource;
-    // The orientation handler's `isVertical`; portrait when not set.
-    static inline std::function<bool()> isVerticalSource;
+    // The stage manager, whose overlay alpha the picture follows; none keeps it clear.
+    IViewEvents* game = nullptr;
+    // Portrait when there is no orientation handler.
+    DeviceOrientationHandler* orientation = nullptr;
 
     int ShownIndex() const { return shownIndex_; }
     float AppliedAlpha() const { return appliedAlpha_; }

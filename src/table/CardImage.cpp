@@ -9,7 +9,7 @@
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 #include "table/CardItem.h"
 
 namespace {

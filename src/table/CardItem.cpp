@@ -7,7 +7,7 @@
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 #include "table/CardHeader.h"
 #include "table/CardTouchHandler.h"
 #include "table/SaluteAnimator.h"

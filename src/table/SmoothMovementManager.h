@@ -1,18 +1,7 @@
 #pragma once
 
+#include "logic/MovementKind.h"
 #include "platform/Component.h"
-
-enum class MovementKind : int {
-    Deal = 0,
-    Deck = 1,
-    Move = 2,
-    Undo = 3,
-    Hint = 4,
-    AutoComplete = 5,
-    Solution1x = 6,
-    Solution2x = 7,
-    Solution3x = 8,
-};
 
 // The smoothing time of card movements, by the kind of movement last selected. It applies to every
 // movement now starting or running.

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "control/IViewEvents.h"
+#include "logic/ZoneIds.h"
+#include "orientation/DeviceOrientationHandler.h"
 #include "daily/CalendarStore.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PrefsStore.h"
@@ -26,9 +28,9 @@
 #include "table/CardItemsDeck.h"
 #include "table/CardMove.h"
 #include "table/CardShakerAnim.h"
+#include "table/ITableHud.h"
 #include "table/SmoothMovementManager.h"
 #include "table/Sound.h"
-#include "logic/ZoneIds.h"
 
 using platform::GameObject;
 using platform::Vector2;
@@ -36,28 +38,6 @@ using platform::Vector3;
 
 SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance_ = nullptr;
 
-namespace {
-
-template <class F, class... Args>
-void Call(const F& fn, Args&&... args) {
-    if (fn) {
-        fn(std::forward<Args>(args)...);
-    }
-}
-
-const SolitaireStageViewHelperClass::TableHud& Hud() {
-    return SolitaireStageViewHelperClass::hud;
-}
-
-const SolitaireStageViewHelperClass::TableSavedGame& Saved() {
-    return SolitaireStageViewHelperClass::savedGame;
-}
-
-bool Restoring() {
-    return Saved().isDataInMatch && Saved().isDataInMatch();
-}
-
-}  // namespace
 
 SolitaireStageViewHelperClass* SolitaireStageViewHelperClass::instance() {
     if (instance_ != nullptr) {
@@ -78,12 +58,10 @@ void SolitaireStageViewHelperClass::Awake() {
 }
 
 void SolitaireStageViewHelperClass::Start() {
-    if (viewEvents == nullptr && viewEventsLocator) {
-        viewEvents = viewEventsLocator();
-    }
     platform::Application::SetTargetFrameRate(45);
 }
 
+SolitaireStageViewHelperClass::SolitaireStageViewHelperClass() = default;
 SolitaireStageViewHelperClass::~SolitaireStageViewHelperClass() = default;
 
 void SolitaireStageViewHelperClass::OnDestroy() {
@@ -93,11 +71,15 @@ void SolitaireStageViewHelperClass::OnDestroy() {
 }
 
 bool SolitaireStageViewHelperClass::IsVertical() const {
-    return isVerticalSource ? isVerticalSource() : true;
+    return orientation == nullptr || orientation->isVertical;
 }
 
 bool SolitaireStageViewHelperClass::IsLoaded() const {
-    return !Saved().loadSuccess || Saved().loadSuccess();
+    return savedGame == nullptr || savedGame->loadSuccess;
+}
+
+bool SolitaireStageViewHelperClass::Restoring() const {
+    return savedGame != nullptr && savedGame->isDataInMatch;
 }
 
 float SolitaireStageViewHelperClass::RatioResolution() {
@@ -210,10 +192,12 @@ void SolitaireStageViewHelperClass::setOffset(CardItem* card, CardItem* target, 
     }
     const int from = card->RootItem() != nullptr ? card->RootItem()->Id : -1;
     const int to = target->RootItem() != nullptr ? target->RootItem()->Id : -1;
-    Call(Saved().SaveDataCardInMatch, from, to);
-    if (statusSource) {
-        const TableStatus status = statusSource();
-        Call(Saved().SaveTimeAndMove, status.moves, status.seconds, status.score);
+    if (savedGame != nullptr) {
+        savedGame->SaveDataCardInMatch(false, from, to);
+        if (viewEvents != nullptr) {
+            const GameStatus status = viewEvents->CurrentStatus();
+            savedGame->SaveTimeAndMove(status.moves, status.seconds, status.score);
+        }
     }
 }
 
@@ -298,8 +282,9 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
         originCard->UpdateCardBack();
     }
     const GameSettings& settings = GameSettings::Instance();
-    Call(Hud().SetBarsVisibility, settings.isMoveTimeSet, settings.isMoveTimeSet, settings.isScoreSet);
-    Call(Hud().RefreshLayout);
+    if (hud != nullptr) {
+        hud->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, settings.isScoreSet);
+    }
 }
 
 void SolitaireStageViewHelperClass::ChangeCardFace() {
@@ -446,8 +431,12 @@ void SolitaireStageViewHelperClass::Init(int /*noneId*/, int stockId, std::span<
     }
     dealPattern = pattern;
     if (restoring) {
-        Call(Hud().VisibleButtonComplete, false);
-        Call(Saved().LoadContinueMatch);
+        if (hud != nullptr) {
+            hud->VisibleButtonComplete(false);
+        }
+        if (savedGame != nullptr) {
+            savedGame->LoadContinueMatch();
+        }
     } else {
         dealHandle_ = StartRoutine(DealRoutine(dealPattern, 0, {}));
     }
@@ -460,7 +449,9 @@ void SolitaireStageViewHelperClass::Init(int /*noneId*/, int stockId, std::span<
 platform::Routine SolitaireStageViewHelperClass::DealRoutine(TableauPattern pattern, float waitTime,
                                                              std::function<void()> callback) {
     dealing_ = true;
-    Call(Hud().VisibleButtonsAction, false);
+    if (hud != nullptr) {
+        hud->VisibleButtonsAction(false);
+    }
     GameSettings::Instance().countDeckTurn = 0;
     if (movementManager != nullptr) {
         movementManager->SetMovingSpeed(MovementKind::Deal);
@@ -469,10 +460,16 @@ platform::Routine SolitaireStageViewHelperClass::DealRoutine(TableauPattern patt
     if (GameSettings::Instance().isSoundSet) {
         Sound::Instance()->StartNew();
     }
-    Call(Hud().VisibleButtonComplete, false);
-    Call(Hud().UpdateGameMode);
+    if (hud != nullptr) {
+        hud->VisibleButtonComplete(false);
+    }
+    if (hud != nullptr) {
+        hud->UpdateGameMode();
+    }
     co_await platform::WaitSeconds(waitTime);
-    Call(Hud().setTrigger, true, std::function<void()>{});
+    if (hud != nullptr) {
+        hud->setTrigger(true, {});
+    }
     for (int column = 0; column < 7; ++column) {
         for (int row = 0; row < 7; ++row) {
             const std::string& entry = pattern[static_cast<size_t>(row)][static_cast<size_t>(column)];
@@ -486,12 +483,16 @@ platform::Routine SolitaireStageViewHelperClass::DealRoutine(TableauPattern patt
             co_await platform::WaitSeconds(0.03f);
         }
     }
-    Call(Hud().HideTriggers);
+    if (hud != nullptr) {
+        hud->HideTriggers();
+    }
     if (callback) {
         callback();
     }
     co_await platform::WaitSeconds(0.1f);
-    Call(Hud().VisibleButtonsAction, true);
+    if (hud != nullptr) {
+        hud->VisibleButtonsAction(true);
+    }
     dealing_ = false;
 }
 
@@ -525,7 +526,9 @@ void SolitaireStageViewHelperClass::Reset(const std::vector<int>& cardIds, std::
 
 void SolitaireStageViewHelperClass::ResetView() {
     highlightedCards.clear();
-    Call(Hud().SetSolutionLayout, false);
+    if (hud != nullptr) {
+        hud->SetSolutionLayout(false);
+    }
 }
 
 void SolitaireStageViewHelperClass::RemoveCards() {
@@ -595,10 +598,10 @@ void SolitaireStageViewHelperClass::MoveToHeap() {
 }
 
 void SolitaireStageViewHelperClass::SaveAllCardInMatch() {
-    if (!Saved().ClearDataGroup || !Saved().AddDataGroup) {
+    if (savedGame == nullptr) {
         return;
     }
-    Saved().ClearDataGroup();
+    savedGame->ClearDataGroup();
     std::vector<CardItem*> roots(tableuStacks.begin(), tableuStacks.end());
     roots.insert(roots.end(), foundationStacks.begin(), foundationStacks.end());
     roots.push_back(stockStack);
@@ -608,7 +611,7 @@ void SolitaireStageViewHelperClass::SaveAllCardInMatch() {
             continue;
         }
         if (auto* header = root->GetComponent<CardHeader>()) {
-            Saved().AddDataGroup(header->GetAllChildCard());
+            savedGame->AddDataGroup(header->GetAllChildCard());
         }
     }
 }
@@ -681,13 +684,17 @@ platform::Routine SolitaireStageViewHelperClass::TurnLater(platform::Ref<CardIte
 
 platform::Routine SolitaireStageViewHelperClass::EnableActionsLater(float delay) {
     co_await platform::WaitSeconds(delay);
-    Call(Hud().VisibleButtonsAction, true);
+    if (hud != nullptr) {
+        hud->VisibleButtonsAction(true);
+    }
 }
 
 void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* card, CardItem* target) {
     card->allowClick(false);
     BringStackToFront(card);
-    Call(Hud().VisibleButtonsAction, false);
+    if (hud != nullptr) {
+        hud->VisibleButtonsAction(false);
+    }
     StartRoutine(EnableActionsLater(0.2f));
     auto* move = card->GetComponent<CardMove>();
     platform::Ref<CardItem> ref(card);
@@ -703,7 +710,9 @@ void SolitaireStageViewHelperClass::ShowMoveHint(CardItem* card, CardItem* targe
         if (deckContainer != nullptr && c->FirstCard() == containerStack) {
             deckContainer->UpdateWasteClickable();
         }
-        Call(Hud().VisibleButtonsAction, true);
+        if (hud != nullptr) {
+            hud->VisibleButtonsAction(true);
+        }
     };
     if (move == nullptr) {
         arrive();
@@ -785,7 +794,9 @@ void SolitaireStageViewHelperClass::startDragCard(CardItem* card) {
     card->allowClick(false);
     dragOrigin = card->getParentCard();
     draggedCard = card;
-    Call(Hud().setTrigger, false, std::function<void()>{});
+    if (hud != nullptr) {
+        hud->setTrigger(false, {});
+    }
 }
 
 void SolitaireStageViewHelperClass::dragCard(Vector3 position) {
@@ -815,7 +826,9 @@ void SolitaireStageViewHelperClass::endDragCard(CardItem* /*card*/) {
     if (auto* move = dragged->GetComponent<CardMove>()) {
         move->MoveDragCard(false);
     }
-    Call(Hud().HideTriggers);
+    if (hud != nullptr) {
+        hud->HideTriggers();
+    }
     const std::vector<int> near = FindNearCardIds(dragged);
     const int originId = dragOrigin != nullptr ? dragOrigin->Id : -1;
     draggedCard = nullptr;
@@ -890,4 +903,39 @@ platform::Routine SolitaireStageViewHelperClass::AutoMoveCard() {
             clickByCard(card.Get(), true);
         }
     }
+}
+
+void SolitaireStageViewHelperClass::SetDeckImage(bool canRecycle) {
+    if (deckContainer != nullptr) {
+        deckContainer->SetDeckImage(canRecycle);
+    }
+}
+
+void SolitaireStageViewHelperClass::SetMovingSpeed(MovementKind kind) {
+    if (movementManager != nullptr) {
+        movementManager->SetMovingSpeed(kind);
+    }
+}
+
+bool SolitaireStageViewHelperClass::HasDance() const {
+    return false;
+}
+
+void SolitaireStageViewHelperClass::ShowDance(std::function<void()> onDone) {
+    // No dance on this table: the win goes straight on.
+    if (onDone) {
+        onDone();
+    }
+}
+
+bool SolitaireStageViewHelperClass::DraggedFromMarkedParent(CardItem* dragged) const {
+    if (dragged == nullptr || !dragged->hasChildCard()) {
+        return false;
+    }
+    for (GameObject* node = dragged->Owner().Parent(); node != nullptr; node = node->Parent()) {
+        if (node->GetComponent<CardHasChild>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "control/IStageTable.h"
 #include "logic/Board.h"
 #include "logic/Card.h"
 #include "logic/CardTable.h"
@@ -30,6 +31,8 @@ class CardItem;
 class CardItemsDeck;
 class CardItemFactory;
 class SmoothMovementManager;
+class DeviceOrientationHandler;
+class ITableHud;
 class IViewEvents;
 
 // The table view: the pile roots and the 52 card items, their placement and spacing, building and
@@ -38,7 +41,8 @@ class SolitaireStageViewHelperClass : public platform::Component,
                                       public ICardTable,
                                       public ICardInputListener,
                                       public ICardListSource,
-                                      public IResumeTable {
+                                      public IResumeTable,
+                                      public IStageTable {
 public:
     static constexpr int rangeBetweenOpenCard = -90;
     static constexpr int rangeBetweenCloseCard = -40;
@@ -53,7 +57,7 @@ public:
     bool isBuilding = false;
     float dropRadius = 90.0f;
     platform::GameObject* touchPoint = nullptr;
-    IViewEvents* viewEvents = nullptr;  // the stage manager; may be set before Start
+    IViewEvents* viewEvents = nullptr;  // the stage manager
     CardItemFactory* cardFactory = nullptr;
     std::unordered_map<int, CardItem*> cardsById;
     platform::GameObject* bg = nullptr;
@@ -66,45 +70,11 @@ public:
     std::vector<CardItem*> autoMoveCards;
     bool isAutoMoving = false;
 
-    // Where the stage manager is found when `viewEvents` was not set: called at Start.
-    static inline std::function<IViewEvents*()> viewEventsLocator;
-    // The device orientation; portrait when not set.
-    static inline std::function<bool()> isVerticalSource;
-    // The HUD operations the table uses; the scene wires the HUD in, and each may be none.
-    struct TableHud {
-        std::function<void(bool enabled)> VisibleButtonsAction;
-        std::function<void(bool full, std::function<void()> callback)> setTrigger;
-        std::function<void()> HideTriggers;
-        std::function<void(bool visible)> VisibleButtonComplete;
-        std::function<void()> UpdateGameMode;
-        std::function<void(bool on)> SetSolutionLayout;
-        std::function<void(bool moves, bool time, bool score)> SetBarsVisibility;
-        // Lays the table and the HUD out again for the current orientation and hand.
-        std::function<void()> RefreshLayout;
-    };
-    static inline TableHud hud;
-
-    // The saved game's operations the table uses; the scene wires the saved game in, and each may be
-    // none (then nothing is restored or saved, and loading counts as finished).
-    struct TableSavedGame {
-        std::function<bool()> isDataInMatch;
-        std::function<bool()> loadSuccess;
-        std::function<void()> LoadContinueMatch;
-        std::function<void()> ClearDataGroup;
-        std::function<void(const DataCardResumeGroup& group)> AddDataGroup;
-        std::function<void(int fromRootId, int toRootId)> SaveDataCardInMatch;
-        std::function<void(int moves, int seconds, int score)> SaveTimeAndMove;
-    };
-    static inline TableSavedGame savedGame;
-
-    // Moves, whole seconds and score of the game, saved with the layout after each placement.
-    struct TableStatus {
-        int moves = 0;
-        int seconds = 0;
-        int score = 0;
-    };
-    // The stage manager's score keeper; the status is not saved when not set.
-    static inline std::function<TableStatus()> statusSource;
+    // What the scene wires in before Start; each may be none. Without a saved game nothing is restored
+    // or saved and loading counts as finished; without an orientation handler the table is upright.
+    ITableHud* hud = nullptr;
+    ContinueModeGame* savedGame = nullptr;
+    DeviceOrientationHandler* orientation = nullptr;
 
     // The component of the scene object "Stage Vew Helper", or none.
     static SolitaireStageViewHelperClass* instance();
@@ -142,8 +112,14 @@ public:
               std::span<const int, 7> tableauIds, const std::vector<Card>& cards,
               const TableauPattern& pattern);
     void Reset(const std::vector<int>& cardIds, std::function<void()> callback);
-    void ResetView();
-    void RemoveCards();
+    // IStageTable, for the stage manager.
+    void ResetView() override;
+    void RemoveCards() override;
+    void SetDeckImage(bool canRecycle) override;
+    void SetMovingSpeed(MovementKind kind) override;
+    bool HasDance() const override;
+    void ShowDance(std::function<void()> onDone) override;
+    bool DraggedFromMarkedParent(CardItem* dragged) const override;
     void SetActiveCards(bool active);
     void MoveToDeck(const std::vector<int>& cardIds);
     void MoveToHeap();
@@ -184,11 +160,12 @@ public:
     std::vector<CardItem*> CollectAutoMoveCards() const;
     // Auto-complete: taps the top card of every column, pass after pass, until the next deal. Started by
     // the stage manager on its own component.
-    platform::Routine AutoMoveCard();
+    platform::Routine AutoMoveCard() override;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    SolitaireStageViewHelperClass();
     ~SolitaireStageViewHelperClass() override;
 
 private:
@@ -197,6 +174,7 @@ private:
     void Register(CardItem* item);
     platform::Routine TurnLater(platform::Ref<CardItem> card, float delay);
     platform::Routine EnableActionsLater(float delay);
+    bool Restoring() const;
     std::vector<CardItem*> registry_;  // registration order
     std::unique_ptr<CardItemFactory> factory_;
     platform::RoutineHandle dealHandle_;

@@ -1,5 +1,7 @@
 #include "table/Sound.h"
 
+#include <utility>
+
 #include "persistence/GameSettings.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
@@ -103,4 +105,25 @@ void Sound::StartNew() {
         return;
     }
     Play(Clips()->startNew);
+}
+
+bool Sound::PlayNamed(const std::string& name) {
+    static const std::pair<const char*, void (Sound::*)()> table[] = {
+        {"Up", &Sound::Up},       {"Down", &Sound::Down},           {"Win", &Sound::Win},
+        {"Claps", &Sound::Claps}, {"TouchCard", &Sound::TouchCard}, {"MissCard", &Sound::MissCard},
+        {"Shift", &Sound::Shift}, {"Foley", &Sound::Foley},         {"Creack", &Sound::Creack},
+    };
+    for (const auto& [key, play] : table) {
+        if (name == key) {
+            (this->*play)();
+            return true;
+        }
+    }
+    return false;
+}
+
+void SoundEffects::PlayEffect(const std::string& name) {
+    if (Sound* sound = Sound::Instance()) {
+        sound->PlayNamed(name);
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "control/ISoundEffects.h"
 #include "platform/AudioClip.h"
 #include "platform/Component.h"
 
@@ -37,6 +39,9 @@ public:
     void Foley() {}
     void Creack() {}
     void Error() {}
+    // The effect of that name ("Up", "Down", "Win", "Claps", "TouchCard", "MissCard", "Shift", "Foley",
+    // "Creack"); false for a name it does not know.
+    bool PlayNamed(const std::string& name);
 
     // The clip last started, for tests; null when none.
     const platform::AudioClipPtr& LastPlayed() const { return lastPlayed_; }
@@ -51,4 +56,11 @@ private:
     platform::AudioClipPtr lastPlayed_;
     int playCount_ = 0;
     static Sound* instance_;
+};
+
+// The sound effects by name for the game control and the windows. The sound system is made on the first
+// effect, not before, so that nothing of it stands between the start and the first frame.
+class SoundEffects : public platform::Component, public ISoundEffects {
+public:
+    void PlayEffect(const std::string& name) override;
 };

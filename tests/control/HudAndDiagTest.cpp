@@ -1,7 +1,6 @@
 #include "ControlFixture.h"
 #include "content/settings/GameSettingsAsset.h"
 #include "control/StageManager.h"
-#include "control/WindowHooks.h"
 #include "diag/DebugGame.h"
 #include "diag/FPSDisplay.h"
 #include "logic/DealLibrary.h"
@@ -18,6 +17,7 @@
 #include "screens/HUDController.h"
 #include "screens/HUDStatusBar.h"
 #include "screens/PopUpButton.h"
+#include "screens/StageWindows.h"
 
 namespace {
 
@@ -67,18 +67,25 @@ TEST(DebugGameTest, ACardTurnedOnlyInTheLogicIsLoggedOnceAndFiftyOneMatch) {
     GameSettings::ResetInstance();
 }
 
-class HudTest : public StageTest {
-protected:
+// The scene's windows, with the full-screen ads counted instead of shown.
+class CountingWindows : public StageWindows {
+public:
     int interstitials = 0;
     int rewarded = 0;
-    // The scene fills the window hooks as it is built, so counting ones go in after the start.
+    void ShowInterstitial() override { ++interstitials; }
+    void ShowRewardedWithoutReward() override { ++rewarded; }
+};
+
+class HudTest : public StageTest {
+protected:
+    CountingWindows* counted = nullptr;
+    // The HUD opens its ads through these windows from then on.
     void CountAds() {
-        GameWindows().showInterstitial = [this] { ++interstitials; };
-        GameWindows().showRewardedWithoutReward = [this] { ++rewarded; };
-    }
-    void TearDown() override {
-        GameWindows() = WindowHooks{};
-        StageTest::TearDown();
+        auto* real = platform::GameObject::FindGlobal("PopUpWindow")->GetComponent<StageWindows>();
+        counted = real->Owner().AddComponent<CountingWindows>();
+        counted->popUps = real->popUps;
+        counted->ads = real->ads;
+        Hud().windows = counted;
     }
     HUDController& Hud() { return *HUDController::existing(); }
 };
@@ -126,17 +133,17 @@ TEST_F(HudTest, AdvertisementsFollowTheCountsOfPresses) {
     for (int i = 0; i < 6; ++i) {
         Press("UndoButton");
     }
-    EXPECT_EQ(rewarded, 1) << "the 6th undo";
+    EXPECT_EQ(counted->rewarded, 1) << "the 6th undo";
     for (int i = 0; i < 3; ++i) {
         Hud().OnSolutionPressed();
         Hud().OnExitSolutionPressed();
     }
-    EXPECT_EQ(rewarded, 2) << "the 3rd solution press";
+    EXPECT_EQ(counted->rewarded, 2) << "the 3rd solution press";
     for (int i = 0; i < 4; ++i) {
         Hud().ShowNewGameAd();
     }
-    EXPECT_EQ(interstitials, 3);
-    EXPECT_EQ(rewarded, 3) << "every 4th new-game choice";
+    EXPECT_EQ(counted->interstitials, 3);
+    EXPECT_EQ(counted->rewarded, 3) << "every 4th new-game choice";
 }
 
 TEST_F(HudTest, ALandscapeSettingIsBroughtBackToPortraitWithinASecond) {

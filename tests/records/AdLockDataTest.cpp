@@ -4,7 +4,7 @@
 #include "persistence/PrefsStore.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 
 using platform::Log;
 using platform::PlayerPrefs;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "daily/CalendarDate.h"
+#include "persistence/CalendarDate.h"
 #include "persistence/ADLockData.h"
 #include "persistence/GameSettings.h"
 

@@ -2,6 +2,8 @@
 #include <stdexcept>
 
 #include "TableFixture.h"
+#include "orientation/DeviceOrientationHandler.h"
+#include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
@@ -9,7 +11,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Routine.h"
 #include "platform/Text.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 #include "table/BackGround.h"
 #include "table/CardImage.h"
 #include "table/CardItem.h"
@@ -39,7 +41,18 @@ struct Recorder : IViewEvents {
     void OnEmptyStockTapped() override { calls.push_back("empty stock"); }
     void OnUserAction() override { calls.push_back("user"); }
     void OnStockTapped() override { calls.push_back("stock"); }
+    GameStatus CurrentStatus() const override { return {}; }
+    float OverlayAlpha() const override { return overlayAlpha; }
+    float overlayAlpha = 0;
 };
+
+// The orientation handler, started, then held sideways.
+DeviceOrientationHandler* Landscape(platform::TestHarness& harness) {
+    DeviceOrientationHandler* handler = DeviceOrientationHandler::instance();
+    harness.Step(1);
+    handler->isVertical = false;
+    return handler;
+}
 
 }  // namespace
 
@@ -184,7 +197,8 @@ TEST_F(TableFixture, AutoCompleteTapsTheTopOfEveryColumnInOrderAPassAfterAPass) 
 
 TEST_F(TableFixture, ALongColumnIsRespacedEvenlyWhenItsCountChanges) {
     Deal(ShuffledDeck(19));
-    SolitaireStageViewHelperClass::isVerticalSource = [] { return false; };
+    DeviceOrientationHandler* orientation = Landscape(*harness);
+    view->orientation = orientation;
     view->isBuilding = false;
     CardItem* root = view->tableuStacks[6];
     for (int i = 0; i < 6; ++i) {
@@ -202,7 +216,6 @@ TEST_F(TableFixture, ALongColumnIsRespacedEvenlyWhenItsCountChanges) {
                     0.01f)
             << "card " << i;
     }
-    SolitaireStageViewHelperClass::isVerticalSource = nullptr;
 }
 
 TEST_F(TableFixture, CardListAndHighlightErrorsUseTheirTexts) {
@@ -293,10 +306,12 @@ TEST_F(TableFixture, SoundsFollowTheSettingAndTheLoadingGate) {
     EXPECT_EQ(Sound::effectsSource->Clip(), clips->missCard)
         << "one source: the second effect replaces the first";
     const int played = sound->PlayCount();
-    SolitaireStageViewHelperClass::savedGame.loadSuccess = [] { return false; };
+    auto* saved = platform::GameObject::Create("SavedGame")->AddComponent<ContinueModeGame>();
+    view->savedGame = saved;
+    saved->loadSuccess = false;
     sound->StartNew();
     EXPECT_EQ(sound->PlayCount(), played) << "no new-game sound while loading";
-    SolitaireStageViewHelperClass::savedGame.loadSuccess = nullptr;
+    saved->loadSuccess = true;
     sound->StartNew();
     EXPECT_EQ(sound->LastPlayed(), clips->startNew);
 }
@@ -308,16 +323,15 @@ TEST_F(TableFixture, TheBackgroundFollowsOrientationAndItsOverlayTheStageAlpha) 
     auto* image = background->GetComponent<platform::Image>();
     harness->Step(1);
     EXPECT_EQ(image->GetSprite(), images->backgroundPortrait[0]);
-    BackGround::isVerticalSource = [] { return false; };
+    background->orientation = Landscape(*harness);
     harness->Step(1);
     EXPECT_EQ(image->GetSprite(), images->background[0]);
-    float alpha = 0.25f;
-    BackGround::spImageAlphaSource = [&alpha] { return alpha; };
+    Recorder stage;
+    background->game = &stage;
+    stage.overlayAlpha = 0.25f;
     harness->Step(1);
     EXPECT_FLOAT_EQ(background->spImage->GetColor().a, 0.25f);
-    alpha = 0.3f;
+    stage.overlayAlpha = 0.3f;
     harness->Step(1);
     EXPECT_FLOAT_EQ(background->spImage->GetColor().a, 0.3f);
-    BackGround::isVerticalSource = nullptr;
-    BackGround::spImageAlphaSource = nullptr;
 }

@@ -98,14 +98,6 @@ void TableFixture::SetUp() {
 }
 
 void TableFixture::TearDown() {
-    // Hooks a test set stay with that test.
-    SolitaireStageViewHelperClass::viewEventsLocator = nullptr;
-    SolitaireStageViewHelperClass::isVerticalSource = nullptr;
-    SolitaireStageViewHelperClass::statusSource = nullptr;
-    SolitaireStageViewHelperClass::hud = {};
-    SolitaireStageViewHelperClass::savedGame = {};
-    BackGround::isVerticalSource = nullptr;
-    BackGround::spImageAlphaSource = nullptr;
     view = nullptr;
     game.reset();
     harness.reset();

@@ -49,6 +49,9 @@ public:
     int userActions = 0;
     int stockTaps = 0;
     int emptyStockTaps = 0;
+    // What the table saves with its layout, and the overlay's alpha the background follows.
+    GameStatus status;
+    float overlayAlpha = 0;
 
     TableGame(std::vector<Card> deck, SolitaireStageViewHelperClass& view, StageView& stageView);
 
@@ -58,6 +61,8 @@ public:
     void OnEmptyStockTapped() override;
     void OnUserAction() override;
     void OnStockTapped() override;
+    GameStatus CurrentStatus() const override { return status; }
+    float OverlayAlpha() const override { return overlayAlpha; }
 
     void Run(GameCommandPtr command);
     void UndoLast();

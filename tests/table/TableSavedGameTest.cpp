@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "TableFixture.h"
+#include "persistence/ContinueModeGame.h"
+#include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -8,63 +10,49 @@
 
 namespace {
 
-// The saved game's side of the table, recorded: what the table writes and when it asks for a restore.
-struct SavedGameLog {
-    bool dataInMatch = false;
-    bool loaded = true;
-    int restores = 0;
-    int placementsSaved = 0;
-    int statusSaved = 0;
-    std::vector<DataCardResumeGroup> groups;
-
-    void Wire() {
-        auto& saved = SolitaireStageViewHelperClass::savedGame;
-        saved.isDataInMatch = [this] { return dataInMatch; };
-        saved.loadSuccess = [this] { return loaded; };
-        saved.LoadContinueMatch = [this] { ++restores; };
-        saved.ClearDataGroup = [this] { groups.clear(); };
-        saved.AddDataGroup = [this](const DataCardResumeGroup& g) { groups.push_back(g); };
-        saved.SaveDataCardInMatch = [this](int, int) { ++placementsSaved; };
-        saved.SaveTimeAndMove = [this](int, int, int) { ++statusSaved; };
-        SolitaireStageViewHelperClass::statusSource = [] {
-            return SolitaireStageViewHelperClass::TableStatus{3, 42, 15};
-        };
-    }
-    ~SavedGameLog() {
-        SolitaireStageViewHelperClass::savedGame = {};
-        SolitaireStageViewHelperClass::statusSource = nullptr;
-    }
-};
+// The real saved game on the table: what the table writes lands in its fields and in the store.
+ContinueModeGame* AttachSavedGame(SolitaireStageViewHelperClass& view, bool dataInMatch, bool loaded) {
+    auto* node = platform::GameObject::Create("SavedGame");
+    auto* saved = node->AddComponent<ContinueModeGame>();
+    saved->SetTable(&view);
+    saved->isDataInMatch = dataInMatch;
+    saved->loadSuccess = loaded;
+    view.savedGame = saved;
+    return saved;
+}
 
 }  // namespace
 
 TEST_F(TableFixture, EveryCompletedMoveSavesAndTheSnapshotListsThePilesInOrder) {
-    SavedGameLog log;
-    log.Wire();
+    ContinueModeGame* saved = AttachSavedGame(*view, false, true);
     Deal(ShuffledDeck(30));
-    EXPECT_EQ(log.placementsSaved, 0) << "the deal itself is not saved";
+    game->status = {3, 42, 15};
+    EXPECT_TRUE(saved->dataInMatch.empty()) << "the deal itself is not saved";
     CardItem* card = Top(6);
     harness->Click(Center(card));  // the player's first tap ends building
     Settle();
     game->Run(game->factory.CreateShift());
     Settle();
-    EXPECT_GE(log.placementsSaved, 1);
-    EXPECT_EQ(log.statusSaved, log.placementsSaved);
+    EXPECT_EQ(saved->dataInMatch.size(), 13u) << "a move saves the whole layout";
+    EXPECT_EQ(saved->statusInMatch.move, 3);
+    EXPECT_EQ(saved->statusInMatch.timer, 42);
+    EXPECT_EQ(saved->statusInMatch.score, 15);
 
     view->SaveAllCardInMatch();
-    ASSERT_EQ(log.groups.size(), 13u);
+    const std::vector<DataCardResumeGroup>& groups = saved->dataInMatch;
+    ASSERT_EQ(groups.size(), 13u);
     std::vector<CardItem*> roots(view->tableuStacks.begin(), view->tableuStacks.end());
     roots.insert(roots.end(), view->foundationStacks.begin(), view->foundationStacks.end());
     roots.push_back(view->stockStack);
     roots.push_back(view->containerStack);
     size_t cards = 0;
     for (size_t g = 0; g < roots.size(); ++g) {
-        EXPECT_EQ(log.groups[g].id, roots[g]->Id);
+        EXPECT_EQ(groups[g].id, roots[g]->Id);
         const std::vector<CardItem*> pile = roots[g]->getChildCardsList();
-        ASSERT_EQ(log.groups[g].dataCardResumes.size(), pile.size()) << "group " << g;
+        ASSERT_EQ(groups[g].dataCardResumes.size(), pile.size()) << "group " << g;
         for (size_t i = 0; i < pile.size(); ++i) {
-            EXPECT_EQ(log.groups[g].dataCardResumes[i].id, pile[i]->Id);
-            EXPECT_EQ(log.groups[g].dataCardResumes[i].isOpen, pile[i]->isOppened);
+            EXPECT_EQ(groups[g].dataCardResumes[i].id, pile[i]->Id);
+            EXPECT_EQ(groups[g].dataCardResumes[i].isOpen, pile[i]->isOppened);
         }
         cards += pile.size();
     }
@@ -72,12 +60,9 @@ TEST_F(TableFixture, EveryCompletedMoveSavesAndTheSnapshotListsThePilesInOrder) 
 }
 
 TEST_F(TableFixture, ARestoredGameLaysCardsAtTheDeckOriginAndLeavesTheLayoutToTheRestore) {
-    SavedGameLog log;
-    log.Wire();
-    log.dataInMatch = true;
-    log.loaded = false;
+    ContinueModeGame* saved = AttachSavedGame(*view, true, false);
     Deal(ShuffledDeck(31), false);
-    EXPECT_EQ(log.restores, 1);
+    EXPECT_TRUE(saved->IsRestoring()) << "the deal hands over to the restore";
     EXPECT_FALSE(view->IsDealing());
     EXPECT_TRUE(view->stockStack->getChildCardsList().empty());
     for (CardItem* root : view->tableuStacks) {
@@ -99,5 +84,6 @@ TEST_F(TableFixture, ARestoredGameLaysCardsAtTheDeckOriginAndLeavesTheLayoutToTh
     EXPECT_EQ(resume.PileRootId(-300), -300);
     EXPECT_EQ(resume.PileRootId(list[2].Id), -1);
     EXPECT_EQ(PileIds(view->foundationStacks[0]), (std::vector<int>{list[0].Id, list[1].Id}));
-    EXPECT_EQ(log.placementsSaved, 0) << "nothing is saved before loading has finished";
+    EXPECT_TRUE(saved->dataInMatch.empty()) << "nothing is saved before loading has finished";
+    EXPECT_EQ(saved->statusInMatch.move, 0);
 }

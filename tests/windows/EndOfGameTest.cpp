@@ -25,7 +25,6 @@
 #include "screens/HUDController.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultWindowScreen.h"
-#include "screens/ScreensBridge.h"
 #include "screens/SplashScreen.h"
 #include "screens/StatsGroup.h"
 #include "screens/StatsScreen.h"
@@ -72,7 +71,6 @@ protected:
         platform::AdsSdk::Reset();
         platform::PlayerPrefs::Close();
         GameSettings::ResetInstance();
-        Screens() = ScreensBridge{};
         std::filesystem::remove_all(folder);
     }
     bool Settled() const {

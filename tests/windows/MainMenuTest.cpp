@@ -3,20 +3,39 @@
 #include "platform/GameObject.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpManager.h"
-#include "screens/ScreensBridge.h"
+#include "control/GameFlowDispatcher.h"
+#include "screens/StageWindows.h"
 
 namespace {
 MainMenuScreen& Menu() {
     return *platform::GameObject::FindGlobal("MainMenu")->GetComponent<MainMenuScreen>();
 }
+
+// The scene's windows with the calendar counted: this scene has no calendar window.
+class CalendarCounter : public StageWindows {
+public:
+    int calendars = 0;
+    void ShowCalendar() override { ++calendars; }
+};
+
+// The flow dispatcher behind the menu, past the first game it starts on its own.
+class MainMenuTest : public WindowsTest {
+protected:
+    CalendarCounter* windows = nullptr;
+    GameFlowDispatcher* flow = nullptr;
+    void SetUp() override {
+        WindowsTest::SetUp();
+        windows = windows_->Owner().AddComponent<CalendarCounter>();
+        windows->popUps = windows_->popUps;
+        flow = platform::GameObject::Create("Flow")->AddComponent<GameFlowDispatcher>();
+        flow->windows = windows;
+        H().Step(2);
+        Menu().flow = flow;
+    }
+};
 }  // namespace
 
-TEST_F(WindowsTest, TheMenuIsOnScreenWhileAtTheMenuAndPlayLeavesIt) {
-    int played = 0;
-    Screens().fromMenuToGame = [&] {
-        ++played;
-        GameSettings::Instance().isMenu = false;
-    };
+TEST_F(MainMenuTest, TheMenuIsOnScreenWhileAtTheMenuAndPlayLeavesIt) {
     EXPECT_FALSE(IsShown("Play"));
     GameSettings::Instance().isMenu = true;
     H().Step(2);
@@ -30,13 +49,11 @@ TEST_F(WindowsTest, TheMenuIsOnScreenWhileAtTheMenuAndPlayLeavesIt) {
     H().StepSeconds(0.5);
     Press("Play");
     H().Step(2);
-    EXPECT_EQ(played, 1);
+    EXPECT_FALSE(GameSettings::Instance().isMenu);
     EXPECT_FALSE(IsShown("Play"));
 }
 
-TEST_F(WindowsTest, TheDailyChallengeAsksToChangeScoringUnlessItIsStandard) {
-    int calendars = 0;
-    Screens().fromMenuToCalendar = [&] { ++calendars; };
+TEST_F(MainMenuTest, TheDailyChallengeAsksToChangeScoringUnlessItIsStandard) {
     auto& s = GameSettings::Instance();
     struct Case {
         bool standard, vegas, cumulative, oneCard;
@@ -50,7 +67,7 @@ TEST_F(WindowsTest, TheDailyChallengeAsksToChangeScoringUnlessItIsStandard) {
         {false, false, true, false, "Cancel", false, false, 0},
     };
     for (const Case& c : cases) {
-        calendars = 0;
+        windows->calendars = 0;
         s.isStandardSet = c.standard;
         s.isVegasSet = c.vegas;
         s.isCumulativeVegasSet = c.cumulative;
@@ -69,6 +86,6 @@ TEST_F(WindowsTest, TheDailyChallengeAsksToChangeScoringUnlessItIsStandard) {
         EXPECT_EQ(s.isStandardSet, c.expectStandard);
         EXPECT_EQ(s.isVegasSet, c.vegas && !c.expectStandard);
         EXPECT_EQ(s.isOneCardSet, c.expectOneCard);
-        EXPECT_EQ(calendars, c.expectCalendars);
+        EXPECT_EQ(windows->calendars, c.expectCalendars);
     }
 }

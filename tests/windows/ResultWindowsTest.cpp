@@ -1,8 +1,11 @@
 #include "WindowsFixture.h"
-#include "control/WindowHooks.h"
+#include "control/StageManager.h"
+#include "orientation/DeviceOrientationHandler.h"
+#include "persistence/ContinueModeGame.h"
+#include "daily/CalendarStore.h"
 #include "persistence/GameSettings.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
@@ -11,9 +14,10 @@
 #include "screens/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultWindowScreen.h"
-#include "screens/ScreensBridge.h"
 #include "screens/ScrollWindowScreen.h"
-#include "screens/WindowHooksInstaller.h"
+#include "screens/StageWindows.h"
+#include "screens/WinWindowsScreen.h"
+#include "table/SolitaireStageViewHelperClass.h"
 
 using platform::GameObject;
 
@@ -24,11 +28,15 @@ std::string Label(const platform::Text* t) {
 }  // namespace
 
 TEST_F(WindowsTest, TheWinWindowErasesTheSavedGameShowsAtOnceAndClosesItselfAfterFourSeconds) {
-    int cleared = 0;
+    auto* saved = GameObject::Create("SavedGame")->AddComponent<ContinueModeGame>();
+    H().Step(2);
+    saved->isDataInMatch = true;
+    GameSettings::Instance().calendarData = {"deal", "solution"};
+    Manager().winEffectScreen->GetComponent<WinWindowsScreen>()->continueGame = saved;
     int closed = 0;
-    Screens().clearSavedGame = [&] { ++cleared; };
     Manager().ShowWin([&] { ++closed; });
-    EXPECT_EQ(cleared, 1);
+    EXPECT_FALSE(saved->isDataInMatch) << "the won game is not to be resumed";
+    EXPECT_EQ(GameSettings::Instance().calendarData[0], "") << "nor is its deal";
     EXPECT_FALSE(Manager().animator->isAnimating) << "a central window does not slide";
     H().StepSeconds(1.0);
     Shot("win_window.png");
@@ -42,12 +50,12 @@ TEST_F(WindowsTest, TheWinWindowErasesTheSavedGameShowsAtOnceAndClosesItselfAfte
 }
 
 TEST_F(WindowsTest, TheResultHookWritesThisGameAgainstTheBestAndNewGameRunsItsAction) {
-    InstallWindowHooks();
     GameSettings::Instance().isGameWon = true;
-    bool newBest = true;
-    Screens().isNewBestTime = [&] { return newBest; };
+    auto* stage = GameObject::Create("StageManager")->AddComponent<StageManager>();
+    stage->isNewBestTime = true;
+    Manager().winNormalScreen->GetComponent<ResultWindowScreen>()->stageManager = stage;
     int newGames = 0;
-    GameWindows().showResult({{{"1,234", "2,000"}, {"02:05", "01:40"}, {"112", "98"}}}, true,
+    windows_->ShowResult({{{"1,234", "2,000"}, {"02:05", "01:40"}, {"112", "98"}}}, true,
                              {WindowChoice{"New Game", 2, [&] {
                                                ++newGames;
                                                PopUpManager::Instance()->Close();
@@ -88,34 +96,37 @@ TEST_F(WindowsTest, WithoutANewBestTimeTheRecordEffectStaysOffAndButtonsAreKeptF
     EXPECT_FALSE(IsShown("Other"));
 }
 
-TEST_F(WindowsTest, TurningTheDeviceScalesTheResultWindow) {
+TEST_F(WindowsTest, ALandscapeLayoutScalesTheResultWindow) {
+    DeviceOrientationHandler* orientation = DeviceOrientationHandler::instance();
+    Manager().winNormalScreen->GetComponent<ResultWindowScreen>()->orientation = orientation;
     Manager().ShowResult(std::nullopt, {}, false, {});
     H().StepSeconds(0.5);
     auto& rect = Manager().winNormalScreen->Transform();
     EXPECT_FLOAT_EQ(rect.LocalScale().x, 1.0f);
-    platform::Input::SetDeviceOrientationOverride(platform::DeviceOrientation::LandscapeLeft);
+    orientation->isVertical = false;
     H().Step(2);
     EXPECT_FLOAT_EQ(rect.LocalScale().x, 0.7f);
-    platform::Input::SetDeviceOrientationOverride(platform::DeviceOrientation::Portrait);
+    orientation->isVertical = true;
     H().Step(2);
     EXPECT_FLOAT_EQ(rect.LocalScale().x, 1.0f);
-    platform::Input::SetDeviceOrientationOverride(platform::DeviceOrientation::Unknown);
 }
 
 TEST_F(WindowsTest, TheDailyResultShowsTheDateAndSavesTheMonthMedalWhenWon) {
-    InstallWindowHooks();
     auto& settings = GameSettings::Instance();
     settings.isGameWon = true;
     settings.calendarGameMonth = 2;
     settings.calendarGameDay = 7;
-    int medals = 0;
-    Screens().saveMedalCurrentMonth = [&] { ++medals; };
-    GameWindows().showScroll("12,345", {"", "Pleace check your network connection"}, true,
+    settings.calendarGameYear = 2024;
+    auto* table = GameObject::Create("Stage Vew Helper")->AddComponent<SolitaireStageViewHelperClass>();
+    Manager().winDailyScreen->GetComponent<ScrollWindowScreen>()->tableView = table;
+    const std::string medalKey = CalendarStore::DayValueKey(6, 2, 2024);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(medalKey, 0), 0);
+    windows_->ShowScroll("12,345", {"", "Pleace check your network connection"}, true,
                              {WindowChoice{"Continue", 1, [] { PopUpManager::Instance()->Close(); }}});
     auto* scroll = Manager().winDailyScreen->GetComponent<ScrollWindowScreen>();
     EXPECT_EQ(Label(scroll->dateText), "FABRUARY 7");
     EXPECT_TRUE(scroll->winLogoObj->ActiveSelf());
-    EXPECT_EQ(medals, 1);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(medalKey, 0), 1) << "the won day is recorded";
     ASSERT_TRUE(scroll->head.has_value());
     EXPECT_EQ(scroll->head->secondText, "12,345");
     H().StepSeconds(0.5);

@@ -16,7 +16,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/RectTransform.h"
 #include "screens/PopUpManager.h"
-#include "screens/ScreensBridge.h"
+#include "screens/StageWindows.h"
 #include "screens/WindowSettings.h"
 
 using namespace platform;
@@ -37,14 +37,15 @@ void WindowsTest::SetUp() {
     PlayerPrefs::Open(folder_ / "prefs.sqlite");
     RegisterGameSettings();
     CalendarDate::SetTodaySource([this] { return today_; });
-    Screens() = ScreensBridge{};
     AdsSdk::Reset();
     harness_ = std::make_unique<TestHarness>(TestHarness::Options{.width = 720, .height = 1280});
     RegisterArtAssets(720, 1280);
     RegisterWindowsContent();
     GameObject* statsNode = GameObject::Create("Stats");
     stats_ = statsNode->AddComponent<StatsSettings>();
-    BuildPopUpWindow();
+    GameObject* popUps = BuildPopUpWindow();
+    windows_ = popUps->AddComponent<StageWindows>();
+    windows_->popUps = popUps->GetComponent<PopUpManager>();
     harness_->Step(2);
 }
 
@@ -57,7 +58,6 @@ void WindowsTest::TearDown() {
     CalendarDate::SetTodaySource(nullptr);
     PlayerPrefs::Close();
     GameSettings::ResetInstance();
-    Screens() = ScreensBridge{};
     std::filesystem::remove_all(folder_);
 }
 

@@ -6,15 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "daily/CalendarDate.h"
+#include "persistence/CalendarDate.h"
 #include "platform/TestHarness.h"
 
 class PopUpManager;
+class StageWindows;
 class StatsSettings;
 
 // The engine headless at 720 × 1280, a fresh store in its own temporary folder, the designers' settings,
-// the painted interface art and the pop-up canvas with every window, a statistics component and a fixed
-// today.
+// the painted interface art and the pop-up canvas with every window, the windows as the game opens them,
+// a statistics component and a fixed today.
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -33,4 +34,5 @@ protected:
     CalendarDate today_{2024, 3, 12};
     std::unique_ptr<platform::TestHarness> harness_;
     StatsSettings* stats_ = nullptr;
+    StageWindows* windows_ = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include "content/art/CardFaces.h"
 #include "content/art/UiSprites.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 
 // The card template's share of the art: where the rank label and suit icon sit, and each face set's
 // Jack, Queen and King picture objects (one entry per face set, in the order of `cardFaceGroups`).

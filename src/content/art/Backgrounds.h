@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Sprite.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 
 namespace art {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/art/Paint.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 
 namespace art {
 

@@ -6,17 +6,18 @@
 #include "content/art/ArtAssets.h"
 #include "content/art/UiSprites.h"
 #include "content/settings/GameSettingsAsset.h"
+#include "content/stage/StageParts.h"
 #include "content/stage/StageSceneLayout.h"
 #include "content/stage/TableLayoutNumbers.h"
 #include "content/stage/TableView.h"
 #include "content/windows/WindowsScene.h"
 #include "control/CommandListUpdater.h"
 #include "control/GameFlowDispatcher.h"
+#include "control/IGameWindows.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "diag/DebugGame.h"
 #include "diag/FPSDisplay.h"
-#include "orientation/CanvasSmartOrientation.h"
 #include "orientation/DeviceOrientationHandler.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
@@ -39,12 +40,15 @@
 #include "screens/HUDStatusBar.h"
 #include "screens/LoadingScene.h"
 #include "screens/PopUpButton.h"
+#include "screens/SmartOrientationHUD.h"
 #include "screens/SplashScreen.h"
 #include "table/BackGround.h"
 #include "table/CardHeader.h"
 #include "table/CardItem.h"
 #include "table/CardItemsDeck.h"
 #include "table/SmoothMovementManager.h"
+#include "table/ImageSettings.h"
+#include "table/SmartOrientationStage.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/Sound.h"
 #include "table/StageView.h"
@@ -308,30 +312,13 @@ GameObject* BuildHudTree(GameObject* parent) {
     hud->popUpWindow = menu;
 
     auto* orientation = root->AddComponent<SmartOrientationHUD>();
+    orientation->hud = hud;
     orientation->portraitOnlyObjects.push_back(hud->portraitLayout);
     orientation->landscapeOnlyObjects.push_back(hud->landSpaceLayout);
     hud->smartOrientationHUD = orientation;
 
     hud->triggerFull = TapCatcher(root, "TriggerFull", hud, true);
     return root;
-}
-
-void PlayNamedSound(const std::string& name) {
-    Sound* sound = Sound::Instance();
-    if (sound == nullptr) {
-        return;
-    }
-    static const std::pair<const char*, void (Sound::*)()> table[] = {
-        {"Up", &Sound::Up},       {"Down", &Sound::Down},           {"Win", &Sound::Win},
-        {"Claps", &Sound::Claps}, {"TouchCard", &Sound::TouchCard}, {"MissCard", &Sound::MissCard},
-        {"Shift", &Sound::Shift}, {"Foley", &Sound::Foley},         {"Creack", &Sound::Creack},
-    };
-    for (const auto& [key, play] : table) {
-        if (name == key) {
-            (sound->*play)();
-            return;
-        }
-    }
 }
 
 // Four anchor nodes per root, at the places the table layout gives for each orientation and hand.
@@ -383,90 +370,54 @@ void BuildTableAnchors(SolitaireStageViewHelperClass& view, SmartOrientationStag
     }
 }
 
-void WireStage(StageManager* manager, TableViewParts& parts) {
-    SolitaireStageViewHelperClass* view = parts.view;
-    StageTable& t = manager->table;
-    t.view = parts.stageView;
-    t.cards = view;
-    t.cardList = view;
-    t.resetView = [] {
-        if (auto* v = SolitaireStageViewHelperClass::instance()) {
-            v->ResetView();
-        }
-    };
-    t.removeCards = [] {
-        if (auto* v = SolitaireStageViewHelperClass::instance()) {
-            v->RemoveCards();
-        }
-    };
-    t.setDeckImage = [](bool canRecycle) {
-        if (auto* deck = CardItemsDeck::instance()) {
-            deck->SetDeckImage(canRecycle);
-        }
-    };
-    t.setMovingSpeed = [](MovementKind kind) {
-        if (auto* movement = SmoothMovementManager::instance()) {
-            movement->SetMovingSpeed(kind);
-        }
-    };
-    t.autoMoveCard = [] {
-        auto* v = SolitaireStageViewHelperClass::instance();
-        auto* m = StageManager::instance();
-        if (v != nullptr && m != nullptr) {
-            m->StartRoutine(v->AutoMoveCard());
-        }
-    };
-    t.draggedFromMarkedParent = [](CardItem* dragged) {
-        if (dragged == nullptr || !dragged->hasChildCard()) {
-            return false;
-        }
-        for (GameObject* node = dragged->Owner().Parent(); node != nullptr; node = node->Parent()) {
-            if (node->GetComponent<CardHasChild>() != nullptr) {
-                return true;
+// Hands every part of the scene the interfaces it needs.
+void WireStage(const StageParts& p, GameObject* tableCanvas, SmartOrientationStage& stageOrientation,
+               IGameWindows* windows) {
+    StageManager& manager = *p.manager;
+    SolitaireStageViewHelperClass& view = *p.tableView;
+    manager.tableView = p.stageView;
+    manager.tableCards = &view;
+    manager.tableCardList = &view;
+    manager.table = &view;
+    manager.hud = p.hud;
+    manager.windows = windows;
+    manager.sounds = p.sounds;
+    manager.flow = p.flow;
+    if (platform::Resources::Has("ImageSettings")) {
+        auto images = platform::Resources::Load<ImageSettings>("ImageSettings");
+        manager.overlayAlphaStep = images->spAlphaAddVal;
+        manager.overlayAlphaMax = images->spAlphaMaxVal;
+    }
+    p.flow->stageManager = &manager;
+    p.flow->windows = windows;
+
+    view.viewEvents = &manager;
+    view.hud = p.hud;
+    view.savedGame = p.savedGame;
+    view.orientation = p.orientation;
+    for (BackGround* background : tableCanvas->GetComponentsInChildren<BackGround>(true)) {
+        background->game = &manager;
+        background->orientation = p.orientation;
+    }
+    stageOrientation.tableView = &view;
+    stageOrientation.hud = p.hud;
+    p.savedGame->SetTable(&view);
+    p.savedGame->SetGame(&manager);
+
+    if (HUDController* hud = p.hud) {
+        hud->gameControls = &manager;
+        hud->viewEvents = &manager;
+        hud->windows = windows;
+        hud->continueGame = p.savedGame;
+        for (HideBottomPanelAnim* panel : {hud->bottomPanel, hud->bottomPanelLandscape}) {
+            if (panel != nullptr) {
+                panel->tableView = &view;
             }
         }
-        return false;
-    };
-    t.playSound = [](const std::string& name) { PlayNamedSound(name); };
-
-    view->viewEvents = manager;
-    SolitaireStageViewHelperClass::viewEventsLocator = []() -> IViewEvents* {
-        return StageManager::instance();
-    };
-    SolitaireStageViewHelperClass::isVerticalSource = [] { return IsVerticalLayout(); };
-    SolitaireStageViewHelperClass::statusSource = [] {
-        SolitaireStageViewHelperClass::TableStatus status;
-        if (auto* m = StageManager::instance(); m != nullptr && m->scoreKeeper) {
-            status.moves = m->scoreKeeper->moves;
-            status.seconds = m->scoreKeeper->ElapsedSeconds();
-            status.score = m->scoreKeeper->score;
-        }
-        return status;
-    };
-    BackGround::spImageAlphaSource = [] {
-        auto* m = StageManager::instance();
-        return m != nullptr ? m->spImageAlpha : 0.0f;
-    };
-    BackGround::isVerticalSource = [] { return IsVerticalLayout(); };
-    HideBottomPanelAnim::beforeShow = [] {
-        if (auto* v = SolitaireStageViewHelperClass::instance()) {
-            v->UpdateViewSettings();
-        }
-    };
-    SmartOrientationStage::scaleCard = [](bool vertical) {
-        if (auto* v = SolitaireStageViewHelperClass::instance()) {
-            v->ScaleCard(vertical);
-        }
-    };
-    SmartOrientationStage::setDistanceBetweenCard = [](bool reset) {
-        if (auto* v = SolitaireStageViewHelperClass::instance()) {
-            v->SetDistanceBetweenCard(reset);
-        }
-    };
-    WireTableView(*view);
+    }
 }
 
-void BuildLoadingCover() {
+void BuildLoadingCover(ContinueModeGame* savedGame) {
     GameObject* cover = GameObject::Create("LoadingCover");
     auto* canvas = cover->AddComponent<platform::Canvas>();
     canvas->SetSortingOrder(L::CoverSortingOrder);
@@ -475,7 +426,7 @@ void BuildLoadingCover() {
     auto* image = cover->AddComponent<Image>();
     image->SetColor({0.05f, 0.25f, 0.12f, 1});
     Label(cover, "Text", "Loading...", L::LoadingFontSize);
-    cover->AddComponent<LoadingScene>();
+    cover->AddComponent<LoadingScene>()->savedGame = savedGame;
 }
 
 void BuildFpsDisplay() {
@@ -530,39 +481,41 @@ GameObject* BuildHud(GameObject* parent) {
 
 void BuildStageScene() {
     EnsureAssets();
-    DeviceOrientationHandler::instance();
+    StageParts parts;
+    parts.orientation = DeviceOrientationHandler::instance();
 
     GameObject* managerNode = GameObject::Create("StageManager");
     auto* updater = managerNode->AddComponent<CommandListUpdater>();
-    auto* saved = managerNode->AddComponent<ContinueModeGame>();
-    auto* stats = managerNode->AddComponent<StatsSettings>();
-    auto* manager = managerNode->AddComponent<StageManager>();
-    auto* dispatcher = managerNode->AddComponent<GameFlowDispatcher>();
-    manager->commandUpdater = updater;
-    manager->continueGame = saved;
-    manager->stats = stats;
-    dispatcher->stageManager = manager;
+    parts.savedGame = managerNode->AddComponent<ContinueModeGame>();
+    parts.stats = managerNode->AddComponent<StatsSettings>();
+    parts.manager = managerNode->AddComponent<StageManager>();
+    parts.flow = managerNode->AddComponent<GameFlowDispatcher>();
+    parts.sounds = managerNode->AddComponent<SoundEffects>();
+    parts.manager->commandUpdater = updater;
+    parts.manager->continueGame = parts.savedGame;
+    parts.manager->stats = parts.stats;
     if (StageOptions().debugGame) {
-        managerNode->AddComponent<DebugGame>();
+        parts.manager->dealWatcher = managerNode->AddComponent<DebugGame>();
     }
 
-    TableViewParts parts = BuildTableCanvas(nullptr);
-    auto* stageOrientation = parts.canvas->AddComponent<SmartOrientationStage>();
+    TableViewParts table = BuildTableCanvas(nullptr);
+    parts.tableView = table.view;
+    parts.stageView = table.stageView;
+    auto* stageOrientation = table.canvas->AddComponent<SmartOrientationStage>();
     // The anchors share the roots' parent rectangle, so their places are the roots' places.
-    GameObject* anchors = GameObject::Create("Anchors", &parts.view->Owner());
+    GameObject* anchors = GameObject::Create("Anchors", &table.view->Owner());
     Stretch(anchors->Transform());
     anchors->SetActive(false);
-    BuildTableAnchors(*parts.view, *stageOrientation, anchors);
-    WireStage(manager, parts);
-    saved->SetTable(parts.view);
-    saved->SetGame(manager);
+    BuildTableAnchors(*table.view, *stageOrientation, anchors);
 
-    platform::Resources::Instantiate("HUD");
-    BuildLoadingCover();
+    GameObject* hudRoot = platform::Resources::Instantiate("HUD");
+    parts.hud = hudRoot->GetComponentInChildren<HUDController>(true);
+    BuildLoadingCover(parts.savedGame);
     if (StageOptions().fpsDisplay) {
         BuildFpsDisplay();
     }
-    AddWindowsToStage();
+    IGameWindows* windows = AddWindowsToStage(parts);
+    WireStage(parts, table.canvas, *stageOrientation, windows);
 }
 
 void BuildStartupScene() {

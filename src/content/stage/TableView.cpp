@@ -13,7 +13,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
-#include "screens/ImageSettings.h"
+#include "table/ImageSettings.h"
 #include "table/BackGround.h"
 #include "table/BetweenDistanceCard.h"
 #include "table/CardHeader.h"

@@ -23,7 +23,3 @@ TableViewParts BuildTableCanvas(platform::GameObject* parent = nullptr);
 
 // Moves the roots to their portrait or landscape, right- or left-handed places.
 void ApplyTableAnchors(SolitaireStageViewHelperClass& view, bool portrait, bool leftHand);
-
-// Wires the table to the HUD and to the saved game of the scene: the table's HUD and saved-game
-// operations, and the table as the saved game's restore target.
-void WireTableView(SolitaireStageViewHelperClass& view);

@@ -1,73 +1,50 @@
 #include "content/windows/WindowsScene.h"
 
 #include "ads/AdsController.h"
+#include "content/stage/StageParts.h"
 #include "content/windows/WindowsContent.h"
-#include "control/GameFlowDispatcher.h"
-#include "control/StageManager.h"
-#include "orientation/DeviceOrientationHandler.h"
 #include "persistence/ContinueModeGame.h"
+#include "platform/GameObject.h"
 #include "platform/GameSetup.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/PopUpManager.h"
 #include "screens/RateUsController.h"
-#include "screens/ScreensBridge.h"
-#include "screens/WindowHooksInstaller.h"
-#include "table/SolitaireStageViewHelperClass.h"
+#include "screens/ResultWindowScreen.h"
+#include "screens/ScrollWindowScreen.h"
+#include "screens/StageWindows.h"
+#include "screens/WinWindowsScreen.h"
 #include "table/Sound.h"
 
 void AllowWindowAddresses(platform::GameSetup& setup) {
     setup.allowedUrlPrefixes.push_back(RateUsController::StorePagePrefix);
 }
 
-void AddWindowsToStage() {
+IGameWindows* AddWindowsToStage(const StageParts& parts) {
     RegisterWindowsContent();
-    BuildPopUpWindow();
-    BuildAdsController();
-    InstallWindowHooks();
+    platform::GameObject* root = BuildPopUpWindow();
+    platform::GameObject* adsNode = BuildAdsController();
+    auto* ads = adsNode->GetComponent<AdsController>();
+    ads->orientation = parts.orientation;
 
-    ScreensBridge& b = Screens();
-    b.fromMenuToGame = [] {
-        if (auto* d = GameFlowDispatcher::Instance()) {
-            d->FromMenuToGame();
-        }
-    };
-    b.fromMenuToCalendar = [] {
-        if (auto* d = GameFlowDispatcher::Instance()) {
-            d->FromMenuToCalendar();
-        }
-    };
-    b.fromMenuToSettings = [] {
-        if (auto* d = GameFlowDispatcher::Instance()) {
-            d->FromMenuToSettings();
-        }
-    };
-    b.clearSavedGame = [] {
-        if (ContinueModeGame::instance) {
-            ContinueModeGame::instance->ClearAllDataCard(true);
-        }
-    };
-    b.isNewBestTime = [] {
-        auto* manager = StageManager::instance();
-        return manager && manager->isNewBestTime;
-    };
-    b.isVertical = [] { return IsVerticalLayout(); };
-    b.saveMedalCurrentMonth = [] {
-        if (auto* view = SolitaireStageViewHelperClass::instance()) {
-            view->SaveMedalCurrentMonth();
-        }
-    };
-    b.playSound = [](const std::string& name) {
-        if (name == "Shift") {
-            if (auto* sound = Sound::Instance()) {
-                sound->Shift();
-            }
-        }
-    };
-
-    DeviceOrientationHandler::onOrientationAdsRefresh = [] {
-        if (AdsController::instance) {
-            AdsController::instance->OnOrientationChanged();
-        }
-    };
-    RateUsController::instance()->restoreFinished = [] {
-        return ContinueModeGame::instance == nullptr || ContinueModeGame::instance->loadSuccess;
-    };
+    auto* popUps = root->GetComponent<PopUpManager>();
+    popUps->sounds = parts.sounds;
+    auto* windows = root->AddComponent<StageWindows>();
+    windows->popUps = popUps;
+    windows->ads = ads;
+    for (auto* menu : root->GetComponentsInChildren<MainMenuScreen>(true)) {
+        menu->flow = parts.flow;
+    }
+    for (auto* result : root->GetComponentsInChildren<ResultWindowScreen>(true)) {
+        result->stageManager = parts.manager;
+        result->orientation = parts.orientation;
+    }
+    for (auto* scroll : root->GetComponentsInChildren<ScrollWindowScreen>(true)) {
+        scroll->tableView = parts.tableView;
+    }
+    for (auto* win : root->GetComponentsInChildren<WinWindowsScreen>(true)) {
+        win->continueGame = parts.savedGame;
+    }
+    ContinueModeGame* saved = parts.savedGame;
+    RateUsController::instance()->restoreFinished = [saved] { return saved == nullptr || saved->loadSuccess; };
+    return windows;
 }

@@ -1,4 +1,4 @@
-#include "daily/CalendarDate.h"
+#include "persistence/CalendarDate.h"
 
 #include <ctime>
 

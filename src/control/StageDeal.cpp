@@ -1,0 +1,176 @@
+#include "control/StageManager.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "control/CommandListUpdater.h"
+#include "control/IDealWatcher.h"
+#include "control/IHudView.h"
+#include "control/IStageTable.h"
+#include "control/ScoreKeeper.h"
+#include "control/StageViewSwitch.h"
+#include "logic/DealLibrary.h"
+#include "logic/DealParser.h"
+#include "persistence/GameSettings.h"
+#include "persistence/PrefsStore.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+
+// Dealing a game, restarting it and the state between games.
+
+void StageManager::ResetGameState() {
+    spImageAlpha = 0;
+    history.Clear();
+    if (commandUpdater != nullptr) {
+        commandUpdater->Reset();
+    }
+    if (stageView != nullptr && viewSwitch->target != nullptr) {
+        stageView->ClearHighlights();
+    }
+    if (table != nullptr) {
+        table->ResetView();
+    }
+    if (IHudView* h = hud) {
+        h->HideTriggers();
+    }
+}
+
+void StageManager::StartNextGame() {
+    if (scoreKeeper) {
+        scoreKeeper->CountLeftGameAsLost();
+    }
+    ResetGameState();
+    if (IHudView* h = hud) {
+        h->VisibleButtonComplete(false);
+    }
+    FlowTarget().OnNewGame();
+}
+
+void StageManager::OnNewGame() {
+    PlaySound("Shift");
+    if (stageView == nullptr) {
+        viewSwitch->target = tableView;
+        stageView = viewSwitch.get();
+    }
+    if (viewSwitch->target != nullptr) {
+        stageView->ClearHighlights();
+    }
+    if (table != nullptr) {
+        table->RemoveCards();
+    }
+    StartRoutine(NewGameRoutine());
+}
+
+platform::Routine StageManager::NewGameRoutine() {
+    co_await platform::EndOfFrame();
+    BuildGame();
+}
+
+namespace {
+
+std::array<std::string, 2> DrawDeal(const GameSettings& s) {
+    const std::string& file = s.isOneCardSet ? s.textAssetOneCard : s.textAssetThreeCards;
+    DealLibrary library(platform::Resources::LoadText(file), s.isOneCardSet,
+                        [](int n) { return platform::Random::Range(0, n); });
+    return library.PickDeal();
+}
+
+}  // namespace
+
+void StageManager::BuildGame() {
+    GameSettings& s = GameSettings::Instance();
+    if (s.calendarData[0].empty()) {
+        s.calendarData = DrawDeal(s);
+    }
+    std::vector<Card> deck;
+    std::vector<MoveRecord> solution;
+    try {
+        deck = DealParser::ParseDeck(s.calendarData[0]);
+        solution = DealParser::ParseSolution(s.calendarData[1]);
+    } catch (const std::invalid_argument& e) {
+        platform::Log::Error(std::string("The stored deal cannot be played (") + e.what() +
+                             "); a new deal is drawn and the saved game is dropped");
+        if (continueGame != nullptr && continueGame->isDataInMatch) {
+            continueGame->ClearAllDataCard(false);
+        }
+        s.calendarData = DrawDeal(s);
+        deck = DealParser::ParseDeck(s.calendarData[0]);
+        solution = DealParser::ParseSolution(s.calendarData[1]);
+    }
+    if (continueGame != nullptr && continueGame->isDataInMatch) {
+        std::set<int> ids;
+        for (const Card& card : deck) {
+            ids.insert(card.Id);
+        }
+        if (continueGame->DropIfInvalid([&ids](int id) { return ids.contains(id); })) {
+            s.calendarData = DrawDeal(s);
+            deck = DealParser::ParseDeck(s.calendarData[0]);
+            solution = DealParser::ParseSolution(s.calendarData[1]);
+        }
+    }
+    PrefsStore::Save();
+
+    commandFactory.reset();
+    gameLogic = std::make_unique<GameLogic>(std::move(deck), std::move(solution), tableCards);
+    SetGameLogic(gameLogic.get());
+
+    if (hud != nullptr) {
+        hud->ResetStatusBars();
+    }
+    scoreKeeper->ResetForNewGame();
+    s.countDeckTurn = 0;
+
+    EnsureFactory();
+    ZoneIdTable zones = gameLogic->GetZoneIdTable();
+    stageView->InitBoard(zones.NoneId, zones.DeckId, zones.FoundationIds, zones.TableauIds,
+                         gameLogic->GetInitialCards(), tableauPattern);
+    RefreshDeckImage();
+    RestartDiagnostics();
+}
+
+void StageManager::EnsureFactory() {
+    if (!commandFactory && gameLogic) {
+        commandFactory = std::make_unique<CommandFactory>(*gameLogic, *this, *stageView,
+                                                          GameSettings::Instance().isStandardSet,
+                                                          [this] { return IsLogicLive(); });
+    }
+}
+
+void StageManager::RefreshDeckImage() {
+    if (table != nullptr && scoreKeeper) {
+        table->SetDeckImage(GameSettings::Instance().isStandardSet || scoreKeeper->CanRecycle());
+    }
+}
+
+void StageManager::RestartDiagnostics() {
+    if (dealWatcher != nullptr && gameLogic) {
+        dealWatcher->OnDealt(tableCardList, gameLogic.get());
+    }
+}
+
+void StageManager::OnRestartGame() {
+    scoreKeeper->ResetForNewGame();
+    if (hud != nullptr) {
+        hud->ResetStatusBars();
+    }
+    if (!gameLogic) {
+        return;
+    }
+    gameLogic->RestoreInitial();
+    GameSettings::Instance().countDeckTurn = 0;
+    if (table != nullptr) {
+        table->ResetView();
+    }
+    stageView->Restart(gameLogic->GetInitialIds(), [] {});
+    RefreshDeckImage();
+    RestartDiagnostics();
+}
+
+void StageManager::GeneralRestartGame() {
+    if (scoreKeeper) {
+        scoreKeeper->CountLeftGameAsLost();
+    }
+    ResetGameState();
+    FlowTarget().OnRestartGame();
+}

@@ -1,0 +1,117 @@
+#include "control/StageManager.h"
+
+#include "control/CommandListUpdater.h"
+#include "control/IGameWindows.h"
+#include "control/IHudView.h"
+#include "control/ScoreKeeper.h"
+#include "persistence/GameSettings.h"
+
+// Playing the deal's stored solution back, and the end of it.
+
+void StageManager::StartSolution() {
+    PlaySound("Up");
+    stageView->ClearHighlights();
+    StartRoutine(PlaybackRoutine());
+}
+
+platform::Routine StageManager::PlaybackRoutine() {
+    GeneralRestartGame();
+    if (IHudView* h = hud) {
+        h->SetSolutionLayout(true);
+    }
+    co_await platform::WaitSeconds(1.6f);
+    SetSpeed(MovementKind::Solution1x);
+    EnsureFactory();
+    std::vector<GameCommandPtr> commands =
+        commandFactory->CreateSolutionCommands(gameLogic->solution, GameSettings::Instance().isOneCardSet);
+    if (IHudView* h = hud) {
+        h->setTrigger(false, {});
+    }
+    if (commandUpdater != nullptr) {
+        commandUpdater->ExecuteList(commands, {}, [this] { DoneDialog(); });
+    }
+    scoreKeeper->allowAutoComplete = false;
+    scoreKeeper->checkWin = false;
+}
+
+void StageManager::LeaveSolutionLayout() {
+    if (commandUpdater != nullptr) {
+        commandUpdater->Reset();
+    }
+    if (IHudView* h = hud) {
+        h->HideTriggers();
+        h->SetSolutionLayout(false);
+    }
+}
+
+void StageManager::DoneDialog() {
+    if (windows == nullptr) {
+        // No dialog to choose from: playback ends where it is.
+        LeaveSolutionLayout();
+        return;
+    }
+    WindowChoice newGame{"New Game", 2, [this] {
+                             if (continueGame != nullptr) {
+                                 continueGame->ClearAllDataCard(true);
+                             }
+                             if (windows != nullptr) {
+                                 windows->ClosePopUp();
+                             }
+                             scoreKeeper->StoreGameEnd();
+                             LeaveSolutionLayout();
+                             StartNextGame();
+                         }};
+    WindowChoice restart{"Restart", 0, [this] {
+                             // The deal stays: the restarted game is this deal.
+                             if (continueGame != nullptr) {
+                                 continueGame->ClearAllDataCard(false);
+                             }
+                             if (windows != nullptr) {
+                                 windows->ClosePopUp();
+                             }
+                             LeaveSolutionLayout();
+                             GeneralRestartGame();
+                         }};
+    windows->ShowDialog("DONE", "Would you like to start a new game?", {newGame, restart});
+}
+
+void StageManager::ExitSolution() {
+    if (commandUpdater != nullptr) {
+        commandUpdater->Pause();
+    }
+    DoneDialog();
+}
+
+void StageManager::ContinueSolution(MovementKind speed) {
+    if (commandUpdater != nullptr) {
+        commandUpdater->Continue();
+    }
+    SetSpeed(speed);
+}
+
+void StageManager::PauseSolution() {
+    if (commandUpdater != nullptr) {
+        commandUpdater->Pause();
+    }
+}
+
+void StageManager::StopSolution() {
+    scoreKeeper->isWon = false;
+    scoreKeeper->StoreGameEnd();
+    if (IHudView* h = hud) {
+        h->SetSolutionLayout(false);
+    }
+    GameResultStep();
+}
+
+void StageManager::OnComplete80() {
+    EnsureFactory();
+    std::vector<GameCommandPtr> commands =
+        commandFactory->CreateSolutionCommands(gameLogic->solution, GameSettings::Instance().isOneCardSet);
+    if (commands.size() <= 5) {
+        return;
+    }
+    for (std::size_t i = 0; i + 5 < commands.size(); ++i) {
+        history.Execute(commands[i], true);
+    }
+}

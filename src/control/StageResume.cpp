@@ -1,0 +1,100 @@
+#include "control/StageManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "control/IHudView.h"
+#include "control/ScoreKeeper.h"
+#include "control/StageViewSwitch.h"
+#include "logic/BoardRebuild.h"
+#include "logic/TableMirror.h"
+#include "persistence/GameSettings.h"
+#include "platform/Log.h"
+
+// Replaying the steps of a saved game onto a mirror of the table, then handing play back to the table.
+
+void StageManager::BeginReplay() {
+    if (!gameLogic) {
+        throw std::logic_error("No game to restore into");
+    }
+    replayMirror = std::make_unique<TableMirror>();
+    replayMirror->LayOut(gameLogic->board);
+    gameLogic->SetTable(replayMirror.get());
+    viewSwitch->target = replayMirror.get();
+    replaying = true;
+    history.Clear();
+    EnsureFactory();
+}
+
+void StageManager::CreateCommand(int cardId, int targetId, int parentId, int kind, bool isOpen) {
+    EnsureFactory();
+    GameCommandPtr command;
+    if (kind == 2) {
+        command = commandFactory->CreateReverseDeck();
+    } else if (kind == 1) {
+        command = parentId == 1 ? commandFactory->CreateShift() : commandFactory->CreateShift(parentId);
+    } else {
+        // Logic and view together, so that an undo after the restore takes back both.
+        commandFactory->SetStandardScoring(GameSettings::Instance().isStandardSet);
+        command = commandFactory->CreatePlayerMove(cardId, targetId, parentId, isOpen, false);
+    }
+    history.Execute(command, true);
+}
+
+void StageManager::EndReplay() {
+    replaying = false;
+    viewSwitch->target = tableView;
+    if (gameLogic) {
+        gameLogic->SetTable(tableCards);
+    }
+}
+
+void StageManager::AbortResume() {
+    EndReplay();
+    replayMirror.reset();
+    history.Clear();
+    if (!gameLogic) {
+        return;
+    }
+    scoreKeeper->ResetForNewGame();
+    if (IHudView* h = hud) {
+        h->ResetStatusBars();
+    }
+    gameLogic->RestoreInitial();
+    GameSettings::Instance().countDeckTurn = 0;
+    stageView->Restart(gameLogic->GetInitialIds(), [] {});
+    RefreshDeckImage();
+}
+
+void StageManager::AddStatusGame(int score, int time, int moves) {
+    scoreKeeper->SetMoves(moves);
+    scoreKeeper->SetElapsed(time);
+    // The saved score is the whole score of that game, carry-over and replayed points included.
+    scoreKeeper->score = 0;
+    scoreKeeper->AddScore(score);
+}
+
+void StageManager::SyncLogicWithTable() {
+    std::unique_ptr<TableMirror> mirror = std::move(replayMirror);
+    if (!gameLogic || tableCardList == nullptr) {
+        return;
+    }
+    std::vector<CardInfo> view = tableCardList->GetCardInfos();
+    std::vector<CardInfo> logic = gameLogic->GetCardInfos();
+    auto byId = [](const CardInfo& a, const CardInfo& b) { return a.Id < b.Id; };
+    std::sort(view.begin(), view.end(), byId);
+    std::sort(logic.begin(), logic.end(), byId);
+    if (view == logic) {
+        return;
+    }
+    platform::Log::Error(
+        "Saved game: the saved piles do not match the saved steps; the board follows the table and the "
+        "undo history is dropped");
+    if (tableCards != nullptr) {
+        RebuildBoardFromTable(gameLogic->board, *tableCards);
+    }
+    history.Clear();
+    if (continueGame != nullptr) {
+        continueGame->dataUserClickCard.dataCardResumes.clear();
+    }
+}

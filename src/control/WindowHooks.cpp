@@ -1,6 +1,0 @@
-#include "control/WindowHooks.h"
-
-WindowHooks& GameWindows() {
-    static WindowHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+// The HUD operations the table view uses while it deals, restores and completes a game.
+class ITableHud {
+public:
+    virtual ~ITableHud() = default;
+    virtual void VisibleButtonsAction(bool enabled) = 0;
+    virtual void setTrigger(bool full, std::function<void()> callback) = 0;
+    virtual void HideTriggers() = 0;
+    virtual void VisibleButtonComplete(bool visible) = 0;
+    virtual void UpdateGameMode() = 0;
+    virtual void SetSolutionLayout(bool on) = 0;
+    virtual void SetBarsVisibility(bool moves, bool time, bool score) = 0;
+    virtual void ToggleBottomPanel() = 0;
+};
