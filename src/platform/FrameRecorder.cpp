@@ -18,6 +18,7 @@ namespace platform {
 
 using render::ToByte;
 
+// What a graphic draws goes through its renderer into the renderer's FrameRecorder.
 Vector2 DrawContext::ToScreen(Vector2 local) const {
     Vector2 world = localToWorld.Apply(local);
     return {world.x, screenHeight - world.y};
