@@ -22,6 +22,13 @@ namespace platform {
 class GameObject;
 class Renderer;
 
+// The renderer's parts (FrameRecorder.h, DamageTracker.h and TextureCache.h, private to platform/).
+namespace render {
+class FrameRecorder;
+class DamageTracker;
+class TextureCache;
+}  // namespace render
+
 // One vertex of the draw list, in screen pixels (y down) with texture coordinates.
 struct DrawVertex {
     float x, y;
@@ -100,8 +107,8 @@ public:
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
     // Pixels the last frame wrote (covered parts left out).
     int64_t PixelsLastFrame() const { return pixelsLastFrame_; }
-    int CachedTextureCount() const { return static_cast<int>(textures_.size()); }
-    int ScaledCopyCount() const { return static_cast<int>(scaled_.size()); }
+    int CachedTextureCount() const;
+    int ScaledCopyCount() const;
     // Off: every recorded picture is drawn whole, blended, and scaled afresh, over the whole screen
     // (to compare against).
     void SetDrawShortcuts(bool on) {
@@ -109,7 +116,7 @@ public:
         InvalidateFrame();
     }
     // The picture on screen is lost (a new surface, an exposed window): the next frame draws it all.
-    void InvalidateFrame() { previous_.clear(); previousValid_ = false; }
+    void InvalidateFrame();
     // Screen area the last frame drew again (the whole screen when it drew everything).
     int64_t RedrawnAreaLastFrame() const { return redrawnArea_; }
     // Frees the texture of a sprite that went away (sprites tell the renderer themselves).
@@ -125,66 +132,13 @@ public:
     };
 
 private:
-    // A recorded drawing of the frame.
-    struct Command {
-        enum class Kind : uint8_t { Copy, Fill, Geometry };
-        Kind kind = Kind::Copy;
-        bool exact = false;  // a copy at the picture's own size on whole pixels
-        SDL_Texture* texture = nullptr;
-        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
-        float x = 0, y = 0, w = 0, h = 0;  // where, in screen pixels (y down)
-        uint8_t r = 255, g = 255, b = 255, a = 255;
-        int clip = -1;  // index into clips_, or none
-        int firstVertex = 0, vertexCount = 0;
-    };
-    // What the renderer knows of a sprite's texture: its size and the parts that are fully opaque.
-    struct TextureInfo {
-        int width = 0, height = 0;
-        bool opaque = false;
-        IntRect cores[2];
-        int coreCount = 0;
-        int blend = -1;  // the SDL blend mode last set on it
-        SDL_Texture* scaledFrom = nullptr;
-    };
-    // One piece of a command that is drawn.
-    struct Piece {
-        int command = 0;
-        IntRect rect;  // exact copies: the part of the destination to draw
-        bool solid = false;
-    };
-    // What decides the pixels of a command, and where on screen they can go.
-    struct Signature {
-        uint64_t hash = 0;
-        IntRect bounds;
-    };
-    struct ScaledKey {
-        SDL_Texture* texture;
-        int sx, sy, sw, sh, w, h;
-        bool operator==(const ScaledKey&) const = default;
-    };
-    struct ScaledKeyHash {
-        size_t operator()(const ScaledKey& k) const;
-    };
-    struct ScaledEntry {
-        SDL_Texture* texture = nullptr;
-        int64_t lastUsed = 0;
-    };
-
-    Renderer() = default;
-    void DrawNode(GameObject& node, float alpha);
+    Renderer();
     void HookSprites();
-    void UseScaledCopies();
-    void Cull();
-    void FindDamage();
+    // Draws the recorded pieces where the frame differs from the last, counting calls and pixels.
     void Execute();
     void ExecuteWithin(const IntRect& region, int& calls, int64_t& pixels);
-    uint64_t GenerationOf(SDL_Texture* texture) const;
-    void NoteCreated(SDL_Texture* texture);
-    void SetBlend(SDL_Texture* texture, bool solid);
-    void DropScaledCopiesOf(SDL_Texture* texture);
-    void DropAllTextures();
     IntRect ScreenRect() const { return {0, 0, width_, height_}; }
-    IntRect ClipOf(const Command& command) const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -192,30 +146,12 @@ private:
     int height_ = 0;
     bool software_ = false;
     bool shortcuts_ = true;
-    std::unordered_map<uint64_t, SDL_Texture*> textures_;
-    std::unordered_map<SDL_Texture*, TextureInfo> info_;
-    std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled_;
-    std::unordered_map<ScaledKey, int64_t, ScaledKeyHash> scaledSeen_;
-    int64_t scaledPixels_ = 0;
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<DrawVertex> batch_;
-    std::vector<Command> commands_;
-    std::vector<DrawVertex> vertices_;
-    std::vector<IntRect> clips_;
-    int clip_ = -1;
-    std::vector<Piece> pieces_;
-    bool screenCovered_ = false;
-    // Every texture made is given a new number, so that a picture at a reused address differs.
-    std::unordered_map<SDL_Texture*, uint64_t> generations_;
-    uint64_t nextGeneration_ = 1;
-    std::vector<Signature> previous_, current_;
-    bool previousValid_ = false;
-    std::vector<IntRect> damage_;
-    int64_t redrawnArea_ = 0;
-    bool recording_ = false;
-    std::vector<SDL_Texture*> destroyAfterFrame_;
+    std::unique_ptr<render::FrameRecorder> recorder_;
+    std::unique_ptr<render::DamageTracker> damage_;
+    std::unique_ptr<render::TextureCache> textures_;
     int drawCallsLastFrame_ = 0;
     int64_t pixelsLastFrame_ = 0;
+    int64_t redrawnArea_ = 0;
     int64_t framesDrawn_ = 0;
     bool captureNext_ = false;
     std::vector<uint32_t> captured_;

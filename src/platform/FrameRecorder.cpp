@@ -1,0 +1,331 @@
+#include "platform/FrameRecorder.h"
+
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
+#include "platform/RenderGeometry.h"
+#include "platform/ScrollRect.h"
+#include "platform/TextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace platform {
+
+using render::ToByte;
+
+// What a graphic draws goes through its renderer into the renderer's FrameRecorder.
+Vector2 DrawContext::ToScreen(Vector2 local) const {
+    Vector2 world = localToWorld.Apply(local);
+    return {world.x, screenHeight - world.y};
+}
+
+void DrawContext::Quad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
+    uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a * alpha);
+    if (a == 0) {
+        return;
+    }
+    DrawVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vector2 p = ToScreen(corners[i]);
+        v[i] = {p.x, p.y, r, g, b, a, uvs[i].x, uvs[i].y};
+    }
+    // An upright, unmirrored quad goes through the renderer's copy and fill paths, which the
+    // software renderer does many times faster than triangles.
+    constexpr float e = 0.01f;
+    bool upright = std::fabs(v[0].x - v[1].x) < e && std::fabs(v[2].x - v[3].x) < e &&
+                   std::fabs(v[0].y - v[3].y) < e && std::fabs(v[1].y - v[2].y) < e && v[3].x > v[0].x &&
+                   v[0].y > v[1].y && uvs[3].x >= uvs[0].x && uvs[0].y >= uvs[1].y;
+    if (upright) {
+        SDL_FRect dst{v[1].x, v[1].y, v[3].x - v[1].x, v[0].y - v[1].y};
+        renderer->CopyRect(texture, {uvs[1].x, uvs[1].y, uvs[3].x - uvs[1].x, uvs[3].y - uvs[1].y}, dst,
+                           {r, g, b, a});
+        return;
+    }
+    DrawVertex tri[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
+    renderer->Enqueue(texture, tri, 6);
+}
+
+void DrawContext::Triangles(SDL_Texture* texture, const std::vector<Vector2>& points,
+                            const std::vector<Vector2>& uvs, Color color) {
+    uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a * alpha);
+    if (a == 0 || points.empty()) {
+        return;
+    }
+    std::vector<DrawVertex> v(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        Vector2 p = ToScreen(points[i]);
+        v[i] = {p.x, p.y, r, g, b, a, uvs[i].x, uvs[i].y};
+    }
+    renderer->Enqueue(texture, v.data(), static_cast<int>(v.size()));
+}
+
+SDL_Texture* DrawContext::TextureOf(const Sprite& sprite) {
+    return renderer->TextureOf(sprite);
+}
+
+}  // namespace platform
+
+namespace platform::render {
+
+namespace {
+const std::vector<std::unique_ptr<Component>> kNoComponents;
+}  // namespace
+
+void FrameRecorder::Record(Renderer& renderer, const std::vector<GameObject*>& rootsInDrawOrder,
+                           int screenHeight) {
+    commands_.clear();
+    vertices_.clear();
+    clips_.clear();
+    clip_ = -1;
+    for (GameObject* root : rootsInDrawOrder) {
+        DrawNode(renderer, *root, 1.0f, screenHeight);
+    }
+    Flush();
+    batchTexture_ = nullptr;
+}
+
+void FrameRecorder::DrawNode(Renderer& renderer, GameObject& node, float alpha, int screenHeight) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    uint32_t roles = node.EngineRoles();
+    if (roles & Component::kRoleCanvasGroup) {
+        if (auto* group = node.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        }
+    }
+    if (alpha <= 0) {
+        return;
+    }
+    int savedClip = clip_;
+    bool clipping = false;
+    RectMask2D* mask = roles & Component::kRoleMask ? node.GetComponent<RectMask2D>() : nullptr;
+    if (mask && mask->IsActiveAndEnabled()) {
+        Flush();
+        batchTexture_ = nullptr;
+        clipping = true;
+        Vector2 corners[4];
+        node.Transform().GetWorldCorners(corners);
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Vector2& c : corners) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        IntRect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(screenHeight - y1)),
+                     static_cast<int>(std::ceil(x1) - std::floor(x0)),
+                     static_cast<int>(std::ceil(y1) - std::floor(y0))};
+        if (savedClip >= 0) {
+            clip = Intersect(clip, clips_[static_cast<size_t>(savedClip)]);
+        }
+        if (clip.Empty()) {
+            return;  // nothing of the subtree can show
+        }
+        clips_.push_back(clip);
+        clip_ = static_cast<int>(clips_.size()) - 1;
+    }
+    for (auto& c : roles & Component::kRoleGraphic ? node.Components() : kNoComponents) {
+        if (!(c->EngineRoles() & Component::kRoleGraphic)) {
+            continue;
+        }
+        auto* graphic = static_cast<Graphic*>(c.get());
+        if (graphic->IsActiveAndEnabled()) {
+            DrawContext context{&renderer, node.Transform().LocalToWorld(), alpha,
+                                static_cast<float>(screenHeight)};
+            graphic->Draw(context);
+        }
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        DrawNode(renderer, *node.Child(i), alpha, screenHeight);
+    }
+    if (clipping) {
+        Flush();
+        batchTexture_ = nullptr;
+        clip_ = savedClip;
+    }
+}
+
+void FrameRecorder::Enqueue(SDL_Texture* texture, const DrawVertex* vertices, int count) {
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+    batch_.insert(batch_.end(), vertices, vertices + count);
+}
+
+void FrameRecorder::CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRect& dst, SDL_Color color) {
+    Flush();
+    Command c;
+    c.clip = clip_;
+    c.r = color.r;
+    c.g = color.g;
+    c.b = color.b;
+    c.a = color.a;
+    if (!texture) {
+        c.kind = Command::Kind::Fill;
+        c.x = std::round(dst.x);
+        c.y = std::round(dst.y);
+        c.w = std::round(dst.x + dst.w) - c.x;
+        c.h = std::round(dst.y + dst.h) - c.y;
+        if (c.w > 0 && c.h > 0) {
+            commands_.push_back(c);
+        }
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    c.texture = texture;
+    c.srcX = static_cast<int>(std::lround(uv.x * w));
+    c.srcY = static_cast<int>(std::lround(uv.y * h));
+    c.srcW = static_cast<int>(std::lround(uv.width * w));
+    c.srcH = static_cast<int>(std::lround(uv.height * h));
+    if (c.srcW <= 0 || c.srcH <= 0) {
+        return;
+    }
+    // A stretched picture covers the whole pixels between its rounded edges, so that pictures
+    // sharing an edge (the pieces of a sliced panel) meet without a gap or an overlap.
+    c.x = std::round(dst.x);
+    c.y = std::round(dst.y);
+    c.w = std::round(dst.x + dst.w) - c.x;
+    c.h = std::round(dst.y + dst.h) - c.y;
+    if (std::fabs(dst.w - c.srcW) < 1 && std::fabs(dst.h - c.srcH) < 1) {
+        // Within a pixel of the picture's own size: draw it 1:1 on whole pixels, which is sharper
+        // and spares the software renderer its scaling path.
+        c.exact = true;
+        c.x = std::round(dst.x + (dst.w - c.srcW) / 2);
+        c.y = std::round(dst.y + (dst.h - c.srcH) / 2);
+        c.w = static_cast<float>(c.srcW);
+        c.h = static_cast<float>(c.srcH);
+    } else if (c.w <= 0 || c.h <= 0) {
+        return;  // thinner than half a pixel
+    }
+    commands_.push_back(c);
+}
+
+void FrameRecorder::Flush() {
+    if (batch_.empty()) {
+        return;
+    }
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.texture = batchTexture_;
+    c.clip = clip_;
+    c.firstVertex = static_cast<int>(vertices_.size());
+    c.vertexCount = static_cast<int>(batch_.size());
+    vertices_.insert(vertices_.end(), batch_.begin(), batch_.end());
+    commands_.push_back(c);
+    batch_.clear();
+}
+
+void FrameRecorder::Cull(const TextureCache& textures, const IntRect& screen, bool shortcuts) {
+    // Back to front: each command is cut by what opaque was drawn after it, then adds its own
+    // opaque parts. A cut that saves fewer pixels than a further draw call costs is not made.
+    constexpr int kMaxPieces = 8;
+    constexpr int64_t kPixelsPerCall = 600;
+    pieces_.clear();
+    screenCovered_ = false;
+    std::vector<IntRect> covers;
+    std::vector<IntRect> parts, next;
+    for (int i = static_cast<int>(commands_.size()) - 1; i >= 0; --i) {
+        const Command& c = commands_[static_cast<size_t>(i)];
+        IntRect clip = ClipOf(c, screen);
+        if (c.kind == Command::Kind::Geometry || !shortcuts) {
+            pieces_.push_back({i, {}, false});
+            continue;
+        }
+        const TextureCache::Info* info = c.texture ? textures.InfoOf(c.texture) : nullptr;
+        bool full = c.a == 255;
+        if (!c.exact) {
+            IntRect around = Intersect(Intersect(Around(c.x, c.y, c.w, c.h), clip), screen);
+            bool hidden = around.Empty();
+            for (size_t k = covers.size(); !hidden && k-- > 0;) {
+                hidden = Contains(covers[k], around);
+            }
+            if (!hidden) {
+                bool solid = full && (!c.texture || (info && info->opaque));
+                pieces_.push_back({i, {}, solid});
+                if (solid) {
+                    IntRect inside = Intersect(Inside(c.x, c.y, c.w, c.h), clip);
+                    if (!inside.Empty()) {
+                        covers.push_back(inside);
+                    }
+                    // The software renderer truncates: it fills from the whole pixel down.
+                    IntRect filled{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w),
+                                   static_cast<int>(c.h)};
+                    screenCovered_ = screenCovered_ || (c.clip < 0 && Contains(filled, screen));
+                }
+            }
+            continue;
+        }
+        IntRect place{static_cast<int>(c.x), static_cast<int>(c.y), c.srcW, c.srcH};
+        parts.assign(1, Intersect(Intersect(place, clip), screen));
+        if (parts[0].Empty()) {
+            continue;
+        }
+        for (size_t k = covers.size(); k-- > 0 && !parts.empty();) {
+            const IntRect& cover = covers[k];
+            next.clear();
+            int64_t saved = 0;
+            for (const IntRect& part : parts) {
+                IntRect out[4];
+                int n = Subtract(part, cover, out);
+                saved += Intersect(part, cover).Area();
+                next.insert(next.end(), out, out + n);
+            }
+            if (saved == 0) {
+                continue;
+            }
+            int added = static_cast<int>(next.size()) - static_cast<int>(parts.size());
+            if (next.empty() ||
+                (static_cast<int>(next.size()) <= kMaxPieces && saved >= kPixelsPerCall * added)) {
+                parts.swap(next);
+            }
+        }
+        // Opaque cores are copied, the rest blended.
+        int coreCount = full && info ? info->coreCount : 0;
+        IntRect core;
+        if (coreCount > 0) {
+            core = info->cores[0];
+            core.x += place.x - c.srcX;
+            core.y += place.y - c.srcY;
+        }
+        for (const IntRect& part : parts) {
+            IntRect solidPart = coreCount > 0 ? Intersect(part, core) : IntRect{};
+            if (solidPart.Empty()) {
+                pieces_.push_back({i, part, false});
+                continue;
+            }
+            IntRect out[4];
+            int n = Subtract(part, solidPart, out);
+            if (n > 0 && solidPart.Area() < kPixelsPerCall * n) {
+                pieces_.push_back({i, part, false});
+                continue;
+            }
+            pieces_.push_back({i, solidPart, true});
+            for (int k = 0; k < n; ++k) {
+                pieces_.push_back({i, out[k], false});
+            }
+        }
+        if (coreCount > 0 && info->opaque && c.clip < 0 && Contains(place, screen)) {
+            screenCovered_ = true;  // the clear is not needed
+        }
+        for (int k = 0; k < coreCount; ++k) {
+            IntRect cover = info->cores[k];
+            cover.x += place.x - c.srcX;
+            cover.y += place.y - c.srcY;
+            cover = Intersect(Intersect(cover, place), clip);
+            if (!cover.Empty()) {
+                covers.push_back(cover);
+            }
+        }
+    }
+    std::reverse(pieces_.begin(), pieces_.end());
+}
+
+}  // namespace platform::render
