@@ -1,6 +1,8 @@
-#include "DemoScene.h"
-
+#include "content/RegisterGame.h"
+#include "content/art/ArtReview.h"
+#include "diag/ScriptPlayer.h"
 #include "platform/Application.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/GameSetup.h"
 #include "platform/Log.h"
@@ -8,20 +10,6 @@
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-
-#if __has_include("platform/Audio.h")
-#include "platform/Audio.h"
-#define SOLITAIRE_HAVE_AUDIO 1
-#endif
-#if __has_include("content/art/ArtReview.h") && !defined(SOLITAIRE_NO_GAME)
-#include "content/art/ArtReview.h"
-#define SOLITAIRE_HAVE_ART_REVIEW 1
-#endif
-#if __has_include("content/RegisterGame.h") && !defined(SOLITAIRE_NO_GAME)
-#include "content/RegisterGame.h"
-#include "diag/ScriptPlayer.h"
-#define SOLITAIRE_HAVE_GAME 1
-#endif
 
 #include <SDL.h>
 
@@ -180,7 +168,6 @@ int main(int argc, char** argv) {
         return *exit;
     }
     if (!flags.artSheet.empty() || !flags.soundDump.empty()) {
-#ifdef SOLITAIRE_HAVE_ART_REVIEW
         // Review output needs no window: the art is painted and the sounds made in memory.
         bool ok = true;
         if (!flags.artSheet.empty()) {
@@ -190,10 +177,6 @@ int main(int argc, char** argv) {
             ok = DumpSounds(flags.soundDump) && ok;
         }
         return ok ? 0 : 1;
-#else
-        std::fprintf(stderr, "solitaire: this build has no game art\n");
-        return 2;
-#endif
     }
     if (flags.headless) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -210,46 +193,31 @@ int main(int argc, char** argv) {
         Engine engine(options);
         Application::SetOpenUrlForReal(!flags.headless);
         PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
-#ifdef SOLITAIRE_HAVE_AUDIO
         Audio::Init(flags.headless);
-#endif
         if (flags.seed) {
             Random::InitState(*flags.seed);
         } else {
             Random::InitState(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
         }
-        app::RegisterDemoScene();
         GameSetup setup;
         setup.headless = flags.headless;
         setup.width = flags.width;
         setup.height = flags.height;
         setup.seed = flags.seed.value_or(0);
         setup.dataDir = Application::PersistentDataPath();
-#ifdef SOLITAIRE_HAVE_GAME
         content::RegisterGame(setup);
-#endif
         Application::SetAllowedUrlPrefixes(setup.allowedUrlPrefixes);
-        std::string first =
-            !flags.scene.empty() ? flags.scene : (setup.startScene.empty() ? "Demo" : setup.startScene);
+        std::string first = !flags.scene.empty() ? flags.scene : setup.startScene;
         SceneManager::LoadSceneImmediately(first);
 
         int code = 0;
-#ifdef SOLITAIRE_HAVE_GAME
         if (!flags.script.empty()) {
             code = RunScriptFile(engine, flags.script);
             engine.RaiseQuit();
             PlayerPrefs::Close();
-#ifdef SOLITAIRE_HAVE_AUDIO
             Audio::Shutdown();
-#endif
             return code;
         }
-#else
-        if (!flags.script.empty()) {
-            Log::Error("solitaire: this build has no game to script");
-            return 2;
-        }
-#endif
         LoopOptions loop;
         loop.maxFrames = flags.frames;
         if (!flags.screenshot.empty()) {
@@ -269,9 +237,7 @@ int main(int argc, char** argv) {
             }
         }
         PlayerPrefs::Close();
-#ifdef SOLITAIRE_HAVE_AUDIO
         Audio::Shutdown();
-#endif
         return code;
     } catch (const std::exception& e) {
         Log::Error(std::string("solitaire stopped: ") + e.what());
