@@ -4,6 +4,7 @@
 #include <set>
 
 #include "persistence/GameSettings.h"
+#include "persistence/JsonArrayWrapper.h"
 #include "persistence/PrefsStore.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -15,7 +16,8 @@ ContinueModeGame* ContinueModeGame::instance = nullptr;
 
 namespace {
 
-constexpr const char* WrapperMember = "private_ad";
+// The stored "DataInMatch" text: {"private_ad":[groups...]}.
+using PileSnapshot = JsonArrayWrapper<DataCardResumeGroup>;
 
 bool KnownPileId(int id) {
     return zone_ids::IsRoot(id);
@@ -59,26 +61,6 @@ platform::Routine ContinueModeGame::OpenGateLater() {
     dataUserClickCard.dataCardResumes.clear();
 }
 
-std::string ContinueModeGame::WrapGroups(const std::vector<DataCardResumeGroup>& groups) {
-    platform::Json wrapper = platform::Json::object();
-    wrapper[WrapperMember] = groups;
-    return wrapper.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
-}
-
-std::optional<std::vector<DataCardResumeGroup>> ContinueModeGame::UnwrapGroups(const std::string& text) {
-    try {
-        platform::Json j = platform::Json::parse(text);
-        if (!j.is_object() || !j.contains(WrapperMember)) {
-            return std::nullopt;
-        }
-        std::vector<DataCardResumeGroup> groups;
-        platform::json_detail::ReadValue(j[WrapperMember], groups);
-        return groups;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
-}
-
 bool ContinueModeGame::ReadStored() {
     dataInMatch.clear();
     isDataInMatch = false;
@@ -104,7 +86,7 @@ bool ContinueModeGame::ReadStored() {
     std::vector<DataCardResumeGroup> groups;
     StatusInMatch parsedStatus;
     if (fault.empty()) {
-        if (auto parsed = UnwrapGroups(piles)) {
+        if (auto parsed = PileSnapshot::FromJson(piles)) {
             groups = std::move(*parsed);
         } else {
             fault = "the piles do not parse";
@@ -210,7 +192,7 @@ void ContinueModeGame::SaveDataCardInMatch(bool clear, int /*fromCardId*/, int /
         resumeTable->SaveAllCardInMatch();
     }
     platform::PlayerPrefs::SetString(KeySteps, platform::ToJson(dataUserClickCard));
-    platform::PlayerPrefs::SetString(KeyPiles, clear ? std::string() : WrapGroups(dataInMatch));
+    platform::PlayerPrefs::SetString(KeyPiles, clear ? std::string() : PileSnapshot::ToJson(dataInMatch));
 }
 
 void ContinueModeGame::SaveTimeAndMove(int moves, int seconds, int score) {

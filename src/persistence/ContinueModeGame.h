@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,10 +127,6 @@ public:
     static constexpr const char* KeyStatus = "StatusInMatch";
     static constexpr const char* KeySteps = "ClickCard";
     static constexpr const char* KeyPiles = "DataInMatch";
-
-    // The stored "DataInMatch" text: {"private_ad":[groups...]}, or "" for none.
-    static std::string WrapGroups(const std::vector<DataCardResumeGroup>& groups);
-    static std::optional<std::vector<DataCardResumeGroup>> UnwrapGroups(const std::string& text);
 
 private:
     IResumeTable* resumeTable = nullptr;
