@@ -62,6 +62,7 @@ public:
 
 StageManager::StageManager()
     : tableauPattern(MakeTableauPattern()), viewSwitch(std::make_unique<ViewSwitch>()) {
+    random.Seed(platform::Random::NextSeed());
     _instance = this;
 }
 
@@ -239,6 +240,7 @@ void StageManager::BuildGame() {
 
     commandFactory.reset();
     gameLogic = std::make_unique<GameLogic>(std::move(deck), std::move(solution), table.cards);
+    gameLogic->rules.random.Seed(platform::Random::NextSeed());
     SetGameLogic(gameLogic.get());
 
     hud = HUDController::existing();
