@@ -558,7 +558,7 @@ void StageManager::OnCardTapped(int cardId, int parentId, bool isAuto) {
         commandFactory->SetStandardScoring(s.isStandardSet);
         GameCommandPtr command = commandFactory->CreatePlayerMove(cardId, target, parentId, parentOpen, true);
         if (continueGame != nullptr) {
-            continueGame->AddDataStep(cardId, target, parentId, parentOpen);
+            continueGame->AddDataStep(SavedStep::Move(cardId, target, parentId, parentOpen));
         }
         history.Execute(command, true);
         scoreKeeper->CountMove();
@@ -587,7 +587,7 @@ void StageManager::OnCardDropped(int cardId, int parentId, const std::vector<int
             RaiseOverlay(cardId);
             bool parentOpen = ParentOpened(parentId);
             if (continueGame != nullptr) {
-                continueGame->AddDataStep(cardId, nearId, parentId, parentOpen);
+                continueGame->AddDataStep(SavedStep::Move(cardId, nearId, parentId, parentOpen));
             }
             SetSpeed(MovementKind::Move);
             EnsureFactory();
@@ -617,7 +617,7 @@ void StageManager::OnStockTapped() {
     GameCommandPtr command = count == 1 ? commandFactory->CreateShift() : commandFactory->CreateShift(count);
     if (continueGame != nullptr) {
         // The cards actually drawn, so that a restore draws the same.
-        continueGame->AddDataStep(-99, -99, count, false);
+        continueGame->AddDataStep(SavedStep::Draw(count));
     }
     history.Execute(command, true);
     scoreKeeper->CountMove();
@@ -643,7 +643,7 @@ void StageManager::OnEmptyStockTapped() {
     EnsureFactory();
     GameCommandPtr command = commandFactory->CreateReverseDeck();
     if (continueGame != nullptr) {
-        continueGame->AddDataStep(0, 0, 0, false);
+        continueGame->AddDataStep(SavedStep::Recycle());
     }
     history.Execute(command, true);
     scoreKeeper->CountMove();
@@ -917,17 +917,18 @@ void StageManager::BeginReplay() {
     EnsureFactory();
 }
 
-void StageManager::CreateCommand(int cardId, int targetId, int parentId, int kind, bool isOpen) {
+void StageManager::CreateCommand(const SavedStep& step) {
     EnsureFactory();
     GameCommandPtr command;
-    if (kind == 2) {
+    if (step.IsRecycle()) {
         command = commandFactory->CreateReverseDeck();
-    } else if (kind == 1) {
-        command = parentId == 1 ? commandFactory->CreateShift() : commandFactory->CreateShift(parentId);
+    } else if (step.IsDraw()) {
+        command = step.drawn == 1 ? commandFactory->CreateShift() : commandFactory->CreateShift(step.drawn);
     } else {
         // Logic and view together, so that an undo after the restore takes back both.
         commandFactory->SetStandardScoring(GameSettings::Instance().isStandardSet);
-        command = commandFactory->CreatePlayerMove(cardId, targetId, parentId, isOpen, false);
+        command = commandFactory->CreatePlayerMove(step.cardId, step.targetId, step.parentId, step.parentOpen,
+                                                   false);
     }
     history.Execute(command, true);
 }

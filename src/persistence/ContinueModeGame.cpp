@@ -25,6 +25,28 @@ bool KnownPileId(int id) {
 
 }  // namespace
 
+DataCardResume SavedStep::ToRecord() const {
+    switch (kind) {
+        case Kind::Move:
+            return DataCardResume{cardId, targetId, parentId, parentOpen};
+        case Kind::Draw:
+            return DataCardResume{DataCardResume::DrawMarker, DataCardResume::DrawMarker, drawn, false};
+        case Kind::Recycle:
+            break;
+    }
+    return DataCardResume{0, 0, 0, false};
+}
+
+SavedStep SavedStep::FromRecord(const DataCardResume& record) {
+    if (record.IsDraw()) {
+        return Draw(record.parentID);
+    }
+    if (record.IsRecycle()) {
+        return Recycle();
+    }
+    return Move(record.id, record.bestPlaceId, record.parentID, record.isOpen);
+}
+
 ContinueModeGame::ContinueModeGame() {
     instance = this;
 }
@@ -151,9 +173,10 @@ bool ContinueModeGame::DropIfInvalid(const std::function<bool(int)>& validId) {
             }
         }
     }
-    for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
-        if (!step.IsDraw() && !step.IsRecycle() && !validId(step.id)) {
-            unknown = step.id;
+    for (const DataCardResume& record : dataUserClickCard.dataCardResumes) {
+        const SavedStep step = SavedStep::FromRecord(record);
+        if (step.IsMove() && !validId(step.cardId)) {
+            unknown = step.cardId;
             bad = true;
         }
     }
@@ -166,8 +189,8 @@ bool ContinueModeGame::DropIfInvalid(const std::function<bool(int)>& validId) {
     return true;
 }
 
-void ContinueModeGame::AddDataStep(int cardId, int targetId, int parentId, bool isOpen) {
-    dataUserClickCard.dataCardResumes.push_back(DataCardResume{cardId, targetId, parentId, isOpen});
+void ContinueModeGame::AddDataStep(const SavedStep& step) {
+    dataUserClickCard.dataCardResumes.push_back(step.ToRecord());
 }
 
 void ContinueModeGame::UndoCardInMatch() {
@@ -230,12 +253,12 @@ platform::Routine ContinueModeGame::RestoreRoutine() {
     if (resumeGame != nullptr) {
         try {
             resumeGame->BeginReplay();
-            for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
-                int kind = step.IsDraw() ? 1 : step.IsRecycle() ? 2 : 0;
-                if (kind == 1 && (step.parentID < 1 || step.parentID > 3)) {
-                    throw std::runtime_error("a draw of " + std::to_string(step.parentID) + " cards");
+            for (const DataCardResume& record : dataUserClickCard.dataCardResumes) {
+                const SavedStep step = SavedStep::FromRecord(record);
+                if (step.IsDraw() && (step.drawn < 1 || step.drawn > 3)) {
+                    throw std::runtime_error("a draw of " + std::to_string(step.drawn) + " cards");
                 }
-                resumeGame->CreateCommand(step.id, step.bestPlaceId, step.parentID, kind, step.isOpen);
+                resumeGame->CreateCommand(step);
             }
             resumeGame->EndReplay();
         } catch (const std::exception& e) {

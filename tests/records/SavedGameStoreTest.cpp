@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "RecordsFixture.h"
 #include "logic/ZoneIds.h"
 #include "persistence/ContinueModeGame.h"
@@ -14,10 +16,10 @@ namespace {
 class SavedGameStoreTest : public RecordsTest {
 protected:
     static void RecordSteps(ContinueModeGame& game) {
-        game.AddDataStep(12, -102, 25, false);  // a move onto a foundation from a face-down card
-        game.AddDataStep(-99, -99, 3, false);   // a draw of three
-        game.AddDataStep(0, 0, 0, false);       // a recycle
-        game.AddDataStep(7, 33, -105, true);    // a move from a column root
+        game.AddDataStep(SavedStep::Move(12, -102, 25, false));  // onto a foundation from a face-down card
+        game.AddDataStep(SavedStep::Draw(3));
+        game.AddDataStep(SavedStep::Recycle());
+        game.AddDataStep(SavedStep::Move(7, 33, -105, true));  // from a column root
     }
     static void ExpectSameGroups(const std::vector<DataCardResumeGroup>& a,
                                  const std::vector<DataCardResumeGroup>& b) {
@@ -35,6 +37,39 @@ protected:
         }
     }
 };
+
+TEST(SavedStep, EachKindIsStoredAsItsRecordAndReadBackAsItself) {
+    struct Case {
+        const char* name;
+        SavedStep step;
+        DataCardResume record;
+    };
+    const Case cases[] = {
+        {"move", SavedStep::Move(12, -102, 25, false), {12, -102, 25, false}},
+        {"move from a face-up card", SavedStep::Move(7, 33, 20, true), {7, 33, 20, true}},
+        {"move onto an empty column", SavedStep::Move(13, -107, -105, true), {13, -107, -105, true}},
+        {"draw of one", SavedStep::Draw(1), {-99, -99, 1, false}},
+        {"draw of three", SavedStep::Draw(3), {-99, -99, 3, false}},
+        {"recycle", SavedStep::Recycle(), {0, 0, 0, false}},
+    };
+    for (const Case& c : cases) {
+        const DataCardResume r = c.step.ToRecord();
+        EXPECT_EQ(std::tie(r.id, r.bestPlaceId, r.parentID, r.isOpen),
+                  std::tie(c.record.id, c.record.bestPlaceId, c.record.parentID, c.record.isOpen))
+            << c.name;
+        const SavedStep back = SavedStep::FromRecord(c.record);
+        EXPECT_EQ(back.kind, c.step.kind) << c.name;
+        EXPECT_EQ(std::tie(back.cardId, back.targetId, back.parentId, back.parentOpen, back.drawn),
+                  std::tie(c.step.cardId, c.step.targetId, c.step.parentId, c.step.parentOpen, c.step.drawn))
+            << c.name;
+    }
+    EXPECT_TRUE(SavedStep::Move(1, 2, 3, true).IsMove());
+    EXPECT_TRUE(SavedStep::Draw(2).IsDraw());
+    EXPECT_TRUE(SavedStep::Recycle().IsRecycle());
+    EXPECT_FALSE(SavedStep::Draw(2).IsMove());
+    // Only both markers make a draw: a record with one of them is a move, as a stored game always read it.
+    EXPECT_TRUE(SavedStep::FromRecord(DataCardResume{-99, 5, 1, false}).IsMove());
+}
 
 TEST_F(SavedGameStoreTest, StepsAndSnapshotAreWrittenAsTheStoredTexts) {
     ContinueModeGame game;
