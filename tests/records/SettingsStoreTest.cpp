@@ -34,6 +34,31 @@ protected:
         init.EnsurePlayerName();
         init.EnsureCalendarStart();
     }
+    // Every stored setting away from its default.
+    static void ChangeEveryStoredSetting(GameSettings& s) {
+        s.isSoundSet = false;
+        s.isStandardSet = false;
+        s.isVegasSet = true;
+        s.isCumulativeVegasSet = true;
+        s.isOneCardSet = true;
+        s.isAutoTapMoveSet = false;
+        s.isAutoHintSet = false;
+        s.isHandSet = true;
+        s.isScoreSet = false;
+        s.isMoveTimeSet = false;
+        s.isEffectSet = false;
+        s.isAutoCompleteSet = false;
+        s.isCongratsScreenSet = false;
+        s.visualPlayBackgroundSet = 3;
+        s.visualCardBacksSet = 4;
+        s.visualCardFacesSet = 2;
+        s.orientationType = OrientationType::LandSpace;
+        s.calendarData = {"deck line", "solution line"};
+        s.scoreComulativeVegasOne = -52;
+        s.scoreComulativeVegasThree = 35;
+        s.countDeckTurn = 2;
+        s.danceCurrentCounter = 7;
+    }
     // A stored record with a few members changed from a first start's.
     static std::string RecordWith(const std::string& from, const std::string& to) {
         std::string text = kFirstStartRecord;
@@ -135,28 +160,7 @@ TEST_F(SettingsStoreTest, UnreadableCalendarStartIsLoggedAndReplaced) {
 TEST_F(SettingsStoreTest, StoredSettingsSurviveARestartButTheStoredDealIsDropped) {
     RunStartup();
     GameSettings& s = Settings();
-    s.isSoundSet = false;
-    s.isStandardSet = false;
-    s.isVegasSet = true;
-    s.isCumulativeVegasSet = true;
-    s.isOneCardSet = true;
-    s.isAutoTapMoveSet = false;
-    s.isAutoHintSet = false;
-    s.isHandSet = true;
-    s.isScoreSet = false;
-    s.isMoveTimeSet = false;
-    s.isEffectSet = false;
-    s.isAutoCompleteSet = false;
-    s.isCongratsScreenSet = false;
-    s.visualPlayBackgroundSet = 3;
-    s.visualCardBacksSet = 4;
-    s.visualCardFacesSet = 2;
-    s.orientationType = OrientationType::LandSpace;
-    s.calendarData = {"deck line", "solution line"};
-    s.scoreComulativeVegasOne = -52;
-    s.scoreComulativeVegasThree = 35;
-    s.countDeckTurn = 2;
-    s.danceCurrentCounter = 7;
+    ChangeEveryStoredSetting(s);
     PrefsStore::Save();
     const std::string saved = PlayerPrefs::GetString("Setting");
     EXPECT_NE(saved.find(R"("isComulativeVegasSet":true)"), std::string::npos);
@@ -201,28 +205,8 @@ TEST_F(SettingsStoreTest, StoredSettingsSurviveARestartButTheStoredDealIsDropped
 
 TEST_F(SettingsStoreTest, EveryStoredFieldIsWrittenUnderItsNameInTheStoredOrderAndNothingElseIs) {
     GameSettings& s = Settings();
-    s.isSoundSet = false;
-    s.isStandardSet = false;
-    s.isVegasSet = true;
-    s.isCumulativeVegasSet = true;
-    s.isOneCardSet = true;
-    s.isAutoTapMoveSet = false;
-    s.isAutoHintSet = false;
-    s.isHandSet = true;
-    s.isScoreSet = false;
-    s.isMoveTimeSet = false;
-    s.isEffectSet = false;
-    s.isAutoCompleteSet = false;
-    s.isCongratsScreenSet = false;
-    s.visualPlayBackgroundSet = 3;
-    s.visualCardBacksSet = 4;
-    s.visualCardFacesSet = 2;
-    s.orientationType = OrientationType::LandSpace;
+    ChangeEveryStoredSetting(s);
     s.calendarData = {"deck \"line\"", "solution line"};
-    s.scoreComulativeVegasOne = -52;
-    s.scoreComulativeVegasThree = 35;
-    s.countDeckTurn = 2;
-    s.danceCurrentCounter = 7;
     // Run-time and designer fields, none of which belongs in the stored record.
     s.randomDeal = true;
     s.isSolutionMode = true;
