@@ -28,7 +28,7 @@ constexpr const char* kUsage =
     "  --headless          draw offscreen, no window, no sound device\n"
     "  --data-dir DIR      keep preferences and the device identifier in DIR\n"
     "  --size WxH          window or offscreen size in pixels (default 720x1280)\n"
-    "  --seed N            seed the engine's random generator\n"
+    "  --seed N            seed the random generators (the engine's and the game's)\n"
     "  --frames N          stop after N frames\n"
     "  --screenshot FILE   save the last frame as PNG (with --frames)\n"
     "  --scene NAME        start with that scene instead of the game's start-up scene\n"

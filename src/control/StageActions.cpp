@@ -58,7 +58,7 @@ void StageManager::OnCardTapped(int cardId, int parentId, bool isAuto) {
         commandFactory->SetStandardScoring(s.isStandardSet);
         GameCommandPtr command = commandFactory->CreatePlayerMove(cardId, target, parentId, parentOpen, true);
         if (continueGame != nullptr) {
-            continueGame->AddDataStep(cardId, target, parentId, parentOpen);
+            continueGame->AddDataStep(SavedStep::Move(cardId, target, parentId, parentOpen));
         }
         history.Execute(command, true);
         scoreKeeper->CountMove();
@@ -87,7 +87,7 @@ void StageManager::OnCardDropped(int cardId, int parentId, const std::vector<int
             RaiseOverlay(cardId);
             bool parentOpen = ParentOpened(parentId);
             if (continueGame != nullptr) {
-                continueGame->AddDataStep(cardId, nearId, parentId, parentOpen);
+                continueGame->AddDataStep(SavedStep::Move(cardId, nearId, parentId, parentOpen));
             }
             SetSpeed(MovementKind::Move);
             EnsureFactory();
@@ -117,7 +117,7 @@ void StageManager::OnStockTapped() {
     GameCommandPtr command = count == 1 ? commandFactory->CreateShift() : commandFactory->CreateShift(count);
     if (continueGame != nullptr) {
         // The cards actually drawn, so that a restore draws the same.
-        continueGame->AddDataStep(-99, -99, count, false);
+        continueGame->AddDataStep(SavedStep::Draw(count));
     }
     history.Execute(command, true);
     scoreKeeper->CountMove();
@@ -143,7 +143,7 @@ void StageManager::OnEmptyStockTapped() {
     EnsureFactory();
     GameCommandPtr command = commandFactory->CreateReverseDeck();
     if (continueGame != nullptr) {
-        continueGame->AddDataStep(0, 0, 0, false);
+        continueGame->AddDataStep(SavedStep::Recycle());
     }
     history.Execute(command, true);
     scoreKeeper->CountMove();

@@ -113,6 +113,7 @@ void StageManager::BuildGame() {
 
     commandFactory.reset();
     gameLogic = std::make_unique<GameLogic>(std::move(deck), std::move(solution), tableCards);
+    gameLogic->rules.random.Seed(platform::Random::NextSeed());
     SetGameLogic(gameLogic.get());
 
     if (hud != nullptr) {

@@ -18,6 +18,7 @@ StageManager* StageManager::_instance = nullptr;
 
 StageManager::StageManager()
     : tableauPattern(MakeTableauPattern()), viewSwitch(std::make_unique<ViewSwitch>()) {
+    random.Seed(platform::Random::NextSeed());
     _instance = this;
 }
 

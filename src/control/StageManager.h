@@ -98,7 +98,7 @@ public:
     void ResetGameState();
 
     // IResumeGame
-    void CreateCommand(int cardId, int targetId, int parentId, int kind, bool isOpen) override;
+    void CreateCommand(const SavedStep& step) override;
     void AddStatusGame(int score, int time, int moves) override;
     void SyncLogicWithTable() override;
     void BeginReplay() override;

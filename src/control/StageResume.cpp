@@ -26,17 +26,18 @@ void StageManager::BeginReplay() {
     EnsureFactory();
 }
 
-void StageManager::CreateCommand(int cardId, int targetId, int parentId, int kind, bool isOpen) {
+void StageManager::CreateCommand(const SavedStep& step) {
     EnsureFactory();
     GameCommandPtr command;
-    if (kind == 2) {
+    if (step.IsRecycle()) {
         command = commandFactory->CreateReverseDeck();
-    } else if (kind == 1) {
-        command = parentId == 1 ? commandFactory->CreateShift() : commandFactory->CreateShift(parentId);
+    } else if (step.IsDraw()) {
+        command = step.drawn == 1 ? commandFactory->CreateShift() : commandFactory->CreateShift(step.drawn);
     } else {
         // Logic and view together, so that an undo after the restore takes back both.
         commandFactory->SetStandardScoring(GameSettings::Instance().isStandardSet);
-        command = commandFactory->CreatePlayerMove(cardId, targetId, parentId, isOpen, false);
+        command = commandFactory->CreatePlayerMove(step.cardId, step.targetId, step.parentId, step.parentOpen,
+                                                   false);
     }
     history.Execute(command, true);
 }

@@ -5,12 +5,15 @@
 #include <utility>
 #include <vector>
 
-// The random source of the move rules and of the automatic hint; clock-seeded unless seeded explicitly.
+// The random source of the move rules and of the automatic hint. The logic reads no clock: a caller that
+// wants another sequence on each run passes its seed, else the fixed DefaultSeed gives the same every time.
 class RandomHelper {
 public:
+    static constexpr uint32_t DefaultSeed = std::mt19937::default_seed;
+
     std::mt19937 random;
 
-    RandomHelper();
+    RandomHelper() : random(DefaultSeed) {}
     explicit RandomHelper(uint32_t seed) : random(seed) {}
 
     // Restarts the sequence; tests and soak runs use it to replay a game.

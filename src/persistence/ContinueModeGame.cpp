@@ -4,6 +4,7 @@
 #include <set>
 
 #include "persistence/GameSettings.h"
+#include "persistence/JsonArrayWrapper.h"
 #include "persistence/PrefsStore.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -14,13 +15,36 @@ ContinueModeGame* ContinueModeGame::instance = nullptr;
 
 namespace {
 
-constexpr const char* WrapperMember = "private_ad";
+// The stored "DataInMatch" text: {"private_ad":[groups...]}.
+using PileSnapshot = JsonArrayWrapper<DataCardResumeGroup>;
 
 bool KnownPileId(int id) {
     return zone_ids::IsRoot(id);
 }
 
 }  // namespace
+
+DataCardResume SavedStep::ToRecord() const {
+    switch (kind) {
+        case Kind::Move:
+            return DataCardResume{cardId, targetId, parentId, parentOpen};
+        case Kind::Draw:
+            return DataCardResume{DataCardResume::DrawMarker, DataCardResume::DrawMarker, drawn, false};
+        case Kind::Recycle:
+            break;
+    }
+    return DataCardResume{0, 0, 0, false};
+}
+
+SavedStep SavedStep::FromRecord(const DataCardResume& record) {
+    if (record.IsDraw()) {
+        return Draw(record.parentID);
+    }
+    if (record.IsRecycle()) {
+        return Recycle();
+    }
+    return Move(record.id, record.bestPlaceId, record.parentID, record.isOpen);
+}
 
 ContinueModeGame::ContinueModeGame() {
     instance = this;
@@ -58,26 +82,6 @@ platform::Routine ContinueModeGame::OpenGateLater() {
     dataUserClickCard.dataCardResumes.clear();
 }
 
-std::string ContinueModeGame::WrapGroups(const std::vector<DataCardResumeGroup>& groups) {
-    platform::Json wrapper = platform::Json::object();
-    wrapper[WrapperMember] = groups;
-    return wrapper.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
-}
-
-std::optional<std::vector<DataCardResumeGroup>> ContinueModeGame::UnwrapGroups(const std::string& text) {
-    try {
-        platform::Json j = platform::Json::parse(text);
-        if (!j.is_object() || !j.contains(WrapperMember)) {
-            return std::nullopt;
-        }
-        std::vector<DataCardResumeGroup> groups;
-        platform::json_detail::ReadValue(j[WrapperMember], groups);
-        return groups;
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
-}
-
 bool ContinueModeGame::ReadStored() {
     dataInMatch.clear();
     isDataInMatch = false;
@@ -103,7 +107,7 @@ bool ContinueModeGame::ReadStored() {
     std::vector<DataCardResumeGroup> groups;
     StatusInMatch parsedStatus;
     if (fault.empty()) {
-        if (auto parsed = UnwrapGroups(piles)) {
+        if (auto parsed = PileSnapshot::FromJson(piles)) {
             groups = std::move(*parsed);
         } else {
             fault = "the piles do not parse";
@@ -168,9 +172,10 @@ bool ContinueModeGame::DropIfInvalid(const std::function<bool(int)>& validId) {
             }
         }
     }
-    for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
-        if (!step.IsDraw() && !step.IsRecycle() && !validId(step.id)) {
-            unknown = step.id;
+    for (const DataCardResume& record : dataUserClickCard.dataCardResumes) {
+        const SavedStep step = SavedStep::FromRecord(record);
+        if (step.IsMove() && !validId(step.cardId)) {
+            unknown = step.cardId;
             bad = true;
         }
     }
@@ -183,8 +188,8 @@ bool ContinueModeGame::DropIfInvalid(const std::function<bool(int)>& validId) {
     return true;
 }
 
-void ContinueModeGame::AddDataStep(int cardId, int targetId, int parentId, bool isOpen) {
-    dataUserClickCard.dataCardResumes.push_back(DataCardResume{cardId, targetId, parentId, isOpen});
+void ContinueModeGame::AddDataStep(const SavedStep& step) {
+    dataUserClickCard.dataCardResumes.push_back(step.ToRecord());
 }
 
 void ContinueModeGame::UndoCardInMatch() {
@@ -209,7 +214,7 @@ void ContinueModeGame::SaveDataCardInMatch(bool clear, int /*fromCardId*/, int /
         resumeTable->SaveAllCardInMatch();
     }
     platform::PlayerPrefs::SetString(KeySteps, platform::ToJson(dataUserClickCard));
-    platform::PlayerPrefs::SetString(KeyPiles, clear ? std::string() : WrapGroups(dataInMatch));
+    platform::PlayerPrefs::SetString(KeyPiles, clear ? std::string() : PileSnapshot::ToJson(dataInMatch));
 }
 
 void ContinueModeGame::SaveTimeAndMove(int moves, int seconds, int score) {
@@ -244,12 +249,12 @@ platform::Routine ContinueModeGame::RestoreRoutine() {
     if (resumeGame != nullptr) {
         try {
             resumeGame->BeginReplay();
-            for (const DataCardResume& step : dataUserClickCard.dataCardResumes) {
-                int kind = step.IsDraw() ? 1 : step.IsRecycle() ? 2 : 0;
-                if (kind == 1 && (step.parentID < 1 || step.parentID > 3)) {
-                    throw std::runtime_error("a draw of " + std::to_string(step.parentID) + " cards");
+            for (const DataCardResume& record : dataUserClickCard.dataCardResumes) {
+                const SavedStep step = SavedStep::FromRecord(record);
+                if (step.IsDraw() && (step.drawn < 1 || step.drawn > 3)) {
+                    throw std::runtime_error("a draw of " + std::to_string(step.drawn) + " cards");
                 }
-                resumeGame->CreateCommand(step.id, step.bestPlaceId, step.parentID, kind, step.isOpen);
+                resumeGame->CreateCommand(step);
             }
             resumeGame->EndReplay();
         } catch (const std::exception& e) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,19 +8,49 @@
 #include "platform/JsonUtility.h"
 #include "platform/Routine.h"
 
-// One saved step, or one card of a saved pile.
-// Step: a move (card, target, the card it lay on, whether that card was face up); a draw
-// (-99, -99, cards drawn 1..3, false); a recycle (0, 0, 0, false). Pile card: (card, 0, 0, face up).
+// The stored form of one saved step (see SavedStep), or of one card of a saved pile: (card, 0, 0, face up).
 struct DataCardResume {
+    // The id and place id of a stored draw.
+    static constexpr int DrawMarker = -99;
+
     int id = 0;
     int bestPlaceId = 0;
     int parentID = 0;
     bool isOpen = false;
 
-    bool IsDraw() const { return id == -99 && bestPlaceId == -99; }
+    bool IsDraw() const { return id == DrawMarker && bestPlaceId == DrawMarker; }
     bool IsRecycle() const { return id == 0 && bestPlaceId == 0; }
 };
 SOLITAIRE_JSON_RECORD(DataCardResume, id, bestPlaceId, parentID, isOpen)
+
+// One step of the game in progress, as the stage manager records it and the restore replays it.
+// Stored as a DataCardResume: a move as (card, target, parent, parent face up), a draw as
+// (-99, -99, cards drawn, false), a recycle as (0, 0, 0, false).
+struct SavedStep {
+    enum class Kind { Move, Draw, Recycle };
+
+    Kind kind = Kind::Recycle;
+    // A move: the card, where it went, the card or pile root it lay on, and whether that was face up.
+    int cardId = 0;
+    int targetId = 0;
+    int parentId = 0;
+    bool parentOpen = false;
+    // A draw: how many cards were turned, 1 to 3.
+    int drawn = 0;
+
+    static SavedStep Move(int card, int target, int parent, bool parentOpen) {
+        return SavedStep{Kind::Move, card, target, parent, parentOpen, 0};
+    }
+    static SavedStep Draw(int count) { return SavedStep{Kind::Draw, 0, 0, 0, false, count}; }
+    static SavedStep Recycle() { return SavedStep{}; }
+
+    bool IsMove() const { return kind == Kind::Move; }
+    bool IsDraw() const { return kind == Kind::Draw; }
+    bool IsRecycle() const { return kind == Kind::Recycle; }
+
+    DataCardResume ToRecord() const;
+    static SavedStep FromRecord(const DataCardResume& record);
+};
 
 // A pile (its zone id and its cards from the bottom up), or the step list (id 0).
 struct DataCardResumeGroup {
@@ -60,8 +89,8 @@ public:
     // The saved steps are about to be rebuilt from the dealt position, on the logical board and a model
     // of the table, not on the table itself.
     virtual void BeginReplay() = 0;
-    // kind 0 a move, 1 a draw of parentId cards, 2 a recycle; built, executed and recorded for undo.
-    virtual void CreateCommand(int cardId, int targetId, int parentId, int kind, bool isOpen) = 0;
+    // The step's command, built, executed and recorded for undo.
+    virtual void CreateCommand(const SavedStep& step) = 0;
     virtual void AddStatusGame(int score, int time, int moves) = 0;
     // Brings the logical board in step with the table the restore laid out.
     virtual void SyncLogicWithTable() = 0;
@@ -96,7 +125,7 @@ public:
     void SetTable(IResumeTable* table) { resumeTable = table; }
     void SetGame(IResumeGame* game) { resumeGame = game; }
 
-    void AddDataStep(int cardId, int targetId, int parentId, bool isOpen);
+    void AddDataStep(const SavedStep& step);
     // Drops the last step, if any (an undo).
     void UndoCardInMatch();
     void AddDataGroup(DataCardResumeGroup group);
@@ -128,10 +157,6 @@ public:
     static constexpr const char* KeyStatus = "StatusInMatch";
     static constexpr const char* KeySteps = "ClickCard";
     static constexpr const char* KeyPiles = "DataInMatch";
-
-    // The stored "DataInMatch" text: {"private_ad":[groups...]}, or "" for none.
-    static std::string WrapGroups(const std::vector<DataCardResumeGroup>& groups);
-    static std::optional<std::vector<DataCardResumeGroup>> UnwrapGroups(const std::string& text);
 
 private:
     IResumeTable* resumeTable = nullptr;

@@ -8,6 +8,7 @@
 
 #include "persistence/ADLockData.h"
 #include "persistence/OrientationType.h"
+#include "persistence/SettingsFields.h"
 
 // The one settings object: the player's options (stored), the designers' values (editor) and the
 // run-time flags through which the screens and the stage manager talk. Loaded on first use from the
@@ -19,29 +20,16 @@ public:
     // Forgets the loaded object, so the next Instance loads the registered asset again.
     static void ResetInstance();
 
-    OrientationType orientationType = OrientationType::Portrait;
-    bool isSoundSet = true;
-    bool isStandardSet = true;
-    bool isVegasSet = false;
-    bool isCumulativeVegasSet = false;
-    bool isOneCardSet = false;
-    bool isAutoTapMoveSet = true;
-    bool isAutoHintSet = true;
-    bool isHandSet = false;
-    bool isScoreSet = true;
-    bool isMoveTimeSet = true;
-    bool isEffectSet = true;
+    // The player's options, kept under "Setting"; the list and its stored names are in SettingsFields.h.
+#define SOLITAIRE_SETTINGS_MEMBER(type, member, stored, fallback, firstStart) type member = fallback;
+#define SOLITAIRE_SETTINGS_NO_MEMBER(...)
+    SOLITAIRE_STORED_SETTINGS(SOLITAIRE_SETTINGS_MEMBER, SOLITAIRE_SETTINGS_NO_MEMBER,
+                              SOLITAIRE_SETTINGS_NO_MEMBER)
+#undef SOLITAIRE_SETTINGS_MEMBER
+#undef SOLITAIRE_SETTINGS_NO_MEMBER
+
     bool randomDeal = false;
     bool isSolutionMode = false;
-    bool isAutoCompleteSet = true;
-    bool isCongratsScreenSet = true;
-    int visualPlayBackgroundSet = 0;
-    int visualCardBacksSet = 0;
-    int visualCardFacesSet = 1;
-    int scoreComulativeVegasOne = 0;
-    int scoreComulativeVegasThree = 0;
-    int danceCurrentCounter = 0;
-    int countDeckTurn = 0;
     // Ascending point thresholds of the bronze, silver and gold month medals.
     std::vector<int> calendarRankLevelUp;
     int danceTotalCounter = 0;
@@ -61,6 +49,7 @@ public:
     bool isCalendarGame = false;
     bool isGameWon = false;
     // The deal of the game on the table: card line, solution line; empty when none is chosen yet.
+    // Stored with the options as "data1" and "data2".
     std::array<std::string, 2> calendarData;
     int calendarGameDay = 0;
     int calendarGameMonth = 0;

@@ -2,54 +2,50 @@
 
 #include <string>
 
+#include "persistence/SettingsFields.h"
 #include "platform/JsonUtility.h"
 
-// The settings record stored under "Setting": {"settings":{...}} with the members in this order.
-// The nine statistics strings are always written empty and never read; the statistics have their own key.
+// The settings record stored under "Setting": {"settings":{...}} with the members in the order of
+// SOLITAIRE_STORED_SETTINGS. The nine statistics strings are always written empty and never read; the
+// statistics have their own key.
 struct PrefMainData {
     struct RecordPref {
-        bool isSoundSet = true;
-        bool isStandardSet = true;
-        bool isVegasSet = false;
-        bool isComulativeVegasSet = false;
-        bool isOneCardSet = false;
-        bool isAutoTapMoveSet = true;
-        bool isAutoHintSet = true;
-        bool isHandSet = false;
-        bool isScoreSet = true;
-        bool isMoveTimeSet = true;
-        bool isEffectSet = true;
-        bool isAutoCompleteSet = true;
-        bool isCongratsScreenSet = true;
-        int visualPlayBackgroundSet = 0;
-        int visualCardBacksSet = 0;
-        int visualCardFacesSet = 1;
-        int orientationType = 1;
-        std::string data1;
-        std::string data2;
-        int scoreComulativeVegasOne = 0;
-        int scoreComulativeVegasThree = 0;
-        int countDeckTurn = 0;
-        std::string moves;
-        std::string topScore;
-        std::string gamesPlayed;
-        std::string gamesWon;
-        std::string winRate;
-        std::string shortestTime;
-        std::string currentWinningStreak;
-        std::string currentLosingStreak;
-        std::string maxWinningStreak;
-        int danceCurrentCounter = 0;
+#define SOLITAIRE_RECORD_SETTING(type, member, stored, fallback, firstStart) \
+    stored_settings::StoredAs<type> stored = stored_settings::ToStored(fallback);
+#define SOLITAIRE_RECORD_DEAL_LINE(index, stored) std::string stored;
+#define SOLITAIRE_RECORD_TEXT(stored) std::string stored;
+        SOLITAIRE_STORED_SETTINGS(SOLITAIRE_RECORD_SETTING, SOLITAIRE_RECORD_DEAL_LINE, SOLITAIRE_RECORD_TEXT)
+#undef SOLITAIRE_RECORD_SETTING
+#undef SOLITAIRE_RECORD_DEAL_LINE
+#undef SOLITAIRE_RECORD_TEXT
     };
 
     RecordPref settings;
 };
 
-SOLITAIRE_JSON_RECORD(PrefMainData::RecordPref, isSoundSet, isStandardSet, isVegasSet, isComulativeVegasSet,
-                      isOneCardSet, isAutoTapMoveSet, isAutoHintSet, isHandSet, isScoreSet, isMoveTimeSet,
-                      isEffectSet, isAutoCompleteSet, isCongratsScreenSet, visualPlayBackgroundSet,
-                      visualCardBacksSet, visualCardFacesSet, orientationType, data1, data2,
-                      scoreComulativeVegasOne, scoreComulativeVegasThree, countDeckTurn, moves, topScore,
-                      gamesPlayed, gamesWon, winRate, shortestTime, currentWinningStreak, currentLosingStreak,
-                      maxWinningStreak, danceCurrentCounter)
+// As SOLITAIRE_JSON_RECORD would make them, over the list: members written in the list's order, a missing
+// member keeps its default, a member of the wrong type or range makes the record unreadable.
+inline void to_json(platform::Json& j, const PrefMainData::RecordPref& record) {
+#define SOLITAIRE_WRITE_MEMBER(stored) j[#stored] = record.stored;
+#define SOLITAIRE_WRITE_SETTING(type, member, stored, fallback, firstStart) SOLITAIRE_WRITE_MEMBER(stored)
+#define SOLITAIRE_WRITE_DEAL_LINE(index, stored) SOLITAIRE_WRITE_MEMBER(stored)
+    SOLITAIRE_STORED_SETTINGS(SOLITAIRE_WRITE_SETTING, SOLITAIRE_WRITE_DEAL_LINE, SOLITAIRE_WRITE_MEMBER)
+#undef SOLITAIRE_WRITE_MEMBER
+#undef SOLITAIRE_WRITE_SETTING
+#undef SOLITAIRE_WRITE_DEAL_LINE
+}
+
+inline void from_json(const platform::Json& j, PrefMainData::RecordPref& record) {
+    platform::json_detail::RequireObject(j);
+    const PrefMainData::RecordPref defaults{};
+#define SOLITAIRE_READ_MEMBER(stored) \
+    platform::json_detail::ReadMember(j, #stored, record.stored, defaults.stored);
+#define SOLITAIRE_READ_SETTING(type, member, stored, fallback, firstStart) SOLITAIRE_READ_MEMBER(stored)
+#define SOLITAIRE_READ_DEAL_LINE(index, stored) SOLITAIRE_READ_MEMBER(stored)
+    SOLITAIRE_STORED_SETTINGS(SOLITAIRE_READ_SETTING, SOLITAIRE_READ_DEAL_LINE, SOLITAIRE_READ_MEMBER)
+#undef SOLITAIRE_READ_MEMBER
+#undef SOLITAIRE_READ_SETTING
+#undef SOLITAIRE_READ_DEAL_LINE
+}
+
 SOLITAIRE_JSON_RECORD(PrefMainData, settings)

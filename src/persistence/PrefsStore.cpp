@@ -8,6 +8,9 @@ using platform::Json;
 using platform::Log;
 using platform::PlayerPrefs;
 
+// The statistics texts of the settings record are neither read nor set.
+#define SOLITAIRE_SKIP(stored)
+
 void PrefsStore::Load(const PlayBackgrounds& backgrounds) {
     std::optional<PrefMainData> record;
     if (PlayerPrefs::HasKey(PrefKeys::Setting)) {
@@ -26,33 +29,15 @@ void PrefsStore::Load(const PlayBackgrounds& backgrounds) {
 
 void PrefsStore::CopyFromRecord(const PrefMainData::RecordPref& r, const PlayBackgrounds& backgrounds) {
     GameSettings& s = GameSettings::Instance();
-    s.isCumulativeVegasSet = r.isComulativeVegasSet;
-    s.isSoundSet = r.isSoundSet;
-    s.isStandardSet = r.isStandardSet;
-    s.isVegasSet = r.isVegasSet;
-    s.isOneCardSet = r.isOneCardSet;
-    s.isAutoTapMoveSet = r.isAutoTapMoveSet;
-    s.isAutoHintSet = r.isAutoHintSet;
-    s.isHandSet = r.isHandSet;
-    s.isScoreSet = r.isScoreSet;
-    s.isMoveTimeSet = r.isMoveTimeSet;
-    s.isEffectSet = r.isEffectSet;
-    s.isCongratsScreenSet = r.isCongratsScreenSet;
-    s.visualPlayBackgroundSet = r.visualPlayBackgroundSet;
+#define SOLITAIRE_LOAD_SETTING(type, member, stored, fallback, firstStart) \
+    stored_settings::FromStored(r.stored, s.member);
+#define SOLITAIRE_LOAD_DEAL_LINE(index, stored) s.calendarData[index] = r.stored;
+    SOLITAIRE_STORED_SETTINGS(SOLITAIRE_LOAD_SETTING, SOLITAIRE_LOAD_DEAL_LINE, SOLITAIRE_SKIP)
+#undef SOLITAIRE_LOAD_SETTING
+#undef SOLITAIRE_LOAD_DEAL_LINE
     if (s.visualPlayBackgroundSet < 0 || s.visualPlayBackgroundSet >= backgrounds.count) {
         s.visualPlayBackgroundSet = 0;
     }
-    s.visualCardBacksSet = r.visualCardBacksSet;
-    s.calendarData = {r.data1, r.data2};
-    s.visualCardFacesSet = r.visualCardFacesSet;
-    if (r.orientationType >= 0 && r.orientationType <= 2) {
-        s.orientationType = static_cast<OrientationType>(r.orientationType);
-    }
-    s.countDeckTurn = r.countDeckTurn;
-    s.isAutoCompleteSet = r.isAutoCompleteSet;
-    s.scoreComulativeVegasOne = r.scoreComulativeVegasOne;
-    s.scoreComulativeVegasThree = r.scoreComulativeVegasThree;
-    s.danceCurrentCounter = r.danceCurrentCounter;
 }
 
 void PrefsStore::LoadAdLockData(const PlayBackgrounds& backgrounds) {
@@ -73,54 +58,24 @@ void PrefsStore::LoadAdLockData(const PlayBackgrounds& backgrounds) {
 
 void PrefsStore::ApplyDefaults() {
     GameSettings& s = GameSettings::Instance();
-    s.isSoundSet = true;
-    s.isStandardSet = true;
-    s.isVegasSet = false;
-    s.isCumulativeVegasSet = false;
-    s.isOneCardSet = false;
-    s.isAutoTapMoveSet = true;
-    s.isAutoHintSet = true;
-    s.isHandSet = false;
-    s.isScoreSet = true;
-    s.isMoveTimeSet = true;
-    s.isEffectSet = true;
-    s.isCongratsScreenSet = true;
-    s.visualPlayBackgroundSet = 0;
-    s.visualCardFacesSet = 1;
-    s.visualCardBacksSet = 0;
-    s.calendarData = {"", ""};
-    s.scoreComulativeVegasOne = 0;
-    s.scoreComulativeVegasThree = 0;
-    s.danceCurrentCounter = 0;
+#define SOLITAIRE_RESET_SETTING(type, member, stored, fallback, firstStart) \
+    stored_settings::ApplyFirstStart<stored_settings::FirstStart::firstStart>(s.member, fallback);
+#define SOLITAIRE_RESET_DEAL_LINE(index, stored) s.calendarData[index].clear();
+    SOLITAIRE_STORED_SETTINGS(SOLITAIRE_RESET_SETTING, SOLITAIRE_RESET_DEAL_LINE, SOLITAIRE_SKIP)
+#undef SOLITAIRE_RESET_SETTING
+#undef SOLITAIRE_RESET_DEAL_LINE
 }
 
 std::string PrefsStore::SettingsRecordText() {
     const GameSettings& s = GameSettings::Instance();
     PrefMainData data;
     PrefMainData::RecordPref& r = data.settings;
-    r.isSoundSet = s.isSoundSet;
-    r.isStandardSet = s.isStandardSet;
-    r.isVegasSet = s.isVegasSet;
-    r.isComulativeVegasSet = s.isCumulativeVegasSet;
-    r.isOneCardSet = s.isOneCardSet;
-    r.isAutoTapMoveSet = s.isAutoTapMoveSet;
-    r.isAutoHintSet = s.isAutoHintSet;
-    r.isHandSet = s.isHandSet;
-    r.isScoreSet = s.isScoreSet;
-    r.isMoveTimeSet = s.isMoveTimeSet;
-    r.isEffectSet = s.isEffectSet;
-    r.isAutoCompleteSet = s.isAutoCompleteSet;
-    r.isCongratsScreenSet = s.isCongratsScreenSet;
-    r.visualPlayBackgroundSet = s.visualPlayBackgroundSet;
-    r.visualCardBacksSet = s.visualCardBacksSet;
-    r.visualCardFacesSet = s.visualCardFacesSet;
-    r.orientationType = static_cast<int>(s.orientationType);
-    r.data1 = s.calendarData[0];
-    r.data2 = s.calendarData[1];
-    r.scoreComulativeVegasOne = s.scoreComulativeVegasOne;
-    r.scoreComulativeVegasThree = s.scoreComulativeVegasThree;
-    r.countDeckTurn = s.countDeckTurn;
-    r.danceCurrentCounter = s.danceCurrentCounter;
+#define SOLITAIRE_SAVE_SETTING(type, member, stored, fallback, firstStart) \
+    r.stored = stored_settings::ToStored(s.member);
+#define SOLITAIRE_SAVE_DEAL_LINE(index, stored) r.stored = s.calendarData[index];
+    SOLITAIRE_STORED_SETTINGS(SOLITAIRE_SAVE_SETTING, SOLITAIRE_SAVE_DEAL_LINE, SOLITAIRE_SKIP)
+#undef SOLITAIRE_SAVE_SETTING
+#undef SOLITAIRE_SAVE_DEAL_LINE
     return platform::ToJson(data);
 }
 

@@ -30,7 +30,7 @@ public:
     // then the ad-lock record fitted to the play backgrounds. Saves nothing.
     static void Load(const PlayBackgrounds& backgrounds);
     // The defaults of a first start; `isAutoCompleteSet`, `orientationType` and `countDeckTurn` keep the
-    // asset's values.
+    // asset's values (the Kept ones of SOLITAIRE_STORED_SETTINGS).
     static void ApplyDefaults();
     // Writes the settings record under "Setting" and flushes.
     static void Save();

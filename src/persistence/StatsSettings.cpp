@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "logic/JsonArrayWrapper.h"
+#include "persistence/JsonArrayWrapper.h"
 #include "persistence/PrefsStore.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"

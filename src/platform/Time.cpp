@@ -35,6 +35,16 @@ void Random::InitState(uint32_t seed) {
     y_ = x_ * 1812433253u + 1;
     z_ = y_ * 1812433253u + 1;
     w_ = z_ * 1812433253u + 1;
+    seeds_ = seed;
+}
+
+uint32_t Random::NextSeed() {
+    // A Weyl step, mixed, so that neighbouring seeds give unrelated ones.
+    seeds_ += 0x9E3779B9u;
+    uint32_t z = seeds_;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
 }
 
 uint32_t Random::NextUInt() {

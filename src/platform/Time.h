@@ -57,9 +57,13 @@ public:
     // A float in [0, 1], both ends included.
     static float Value();
     static uint32_t NextUInt();
+    // A seed for a generator of the game's own, a different one each call. A series of its own, restarted
+    // by InitState: the same seed gives the same seeds, and taking one leaves the engine's sequence as it is.
+    static uint32_t NextSeed();
 
 private:
     static inline uint32_t x_ = 123456789, y_ = 362436069, z_ = 521288629, w_ = 88675123;
+    static inline uint32_t seeds_ = 0;
 };
 
 }  // namespace platform

@@ -267,6 +267,26 @@ INSTANTIATE_TEST_SUITE_P(Scoring, RecycleTest,
                                            RecycleCase{"CumulativeVegas", false, false, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StagePlayTest, TheHintAndTheMoveRulesFollowTheRunsSeedAndEachDealGetsItsOwn) {
+    StartApp();
+    const std::mt19937 hint = Manager().random.random;
+    const std::mt19937 rules = Manager().gameLogic->rules.random.random;
+    EXPECT_FALSE(hint == rules);
+    EXPECT_FALSE(rules == RandomHelper().random) << "the stage seeds the rules";
+
+    // A run with the same seed hands out the same sequences ...
+    RestartApp();
+    EXPECT_TRUE(Manager().random.random == hint);
+    EXPECT_TRUE(Manager().gameLogic->rules.random.random == rules);
+
+    // ... and the next deal's rules take a new one.
+    Press("NewButton");
+    harness->Step(2);
+    Press("MenuRow2");  // "Winning Deal"
+    WaitSettled();
+    EXPECT_FALSE(Manager().gameLogic->rules.random.random == rules);
+}
+
 TEST_F(StagePlayTest, ThePenaltyTakesTwoPointsAfterTenSecondsOfPlay) {
     StartApp();
     int id = FindMovable();

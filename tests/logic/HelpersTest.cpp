@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "logic/JsonArrayWrapper.h"
 #include "logic/RandomHelper.h"
 #include "logic/Utils.h"
 
@@ -98,38 +97,6 @@ TEST(Utils, EasingCurvesAndSwap) {
     Utils::Swap(a, b);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 1);
-}
-
-struct Group {
-    int id = 0;
-    std::vector<int> cards;
-    bool operator==(const Group&) const = default;
-};
-void to_json(nlohmann::ordered_json& json, const Group& group) {
-    json = nlohmann::ordered_json{{"id", group.id}, {"cards", group.cards}};
-}
-void from_json(const nlohmann::ordered_json& json, Group& group) {
-    json.at("id").get_to(group.id);
-    json.at("cards").get_to(group.cards);
-}
-
-TEST(JsonArrayWrapper, StoredFormAndRoundTrip) {
-    const std::vector<int> numbers = {3, -1, 0, 2000000000};
-    EXPECT_EQ(JsonArrayWrapper<int>::ToJson(numbers), "{\"private_ad\":[3,-1,0,2000000000]}");
-    EXPECT_EQ(JsonArrayWrapper<int>::FromJson(JsonArrayWrapper<int>::ToJson(numbers)), numbers);
-    EXPECT_EQ(JsonArrayWrapper<int>::ToJson({}), "{\"private_ad\":[]}");
-
-    const std::vector<Group> groups = {{-105, {1, 2}}, {-300, {}}};
-    EXPECT_EQ(JsonArrayWrapper<Group>::ToJson(groups),
-              "{\"private_ad\":[{\"id\":-105,\"cards\":[1,2]},{\"id\":-300,\"cards\":[]}]}");
-    EXPECT_EQ(JsonArrayWrapper<Group>::FromJson(JsonArrayWrapper<Group>::ToJson(groups)), groups);
-}
-
-TEST(JsonArrayWrapper, BadTextGivesNoArray) {
-    for (const char* text :
-         {"", "{", "[1,2]", "{\"other\":[1]}", "{\"private_ad\":5}", "{\"private_ad\":[\"x\"]}"}) {
-        EXPECT_FALSE(JsonArrayWrapper<int>::FromJson(text).has_value()) << text;
-    }
 }
 
 }  // namespace

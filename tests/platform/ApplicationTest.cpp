@@ -69,6 +69,20 @@ TEST(ApplicationTest, TheScreenAndClockStartFromTheHarness) {
     EXPECT_NEAR(Time::DeltaTime(), Time::MaximumDeltaTime(), 1e-6);
 }
 
+TEST(ApplicationTest, NextSeedFollowsTheSeedAndLeavesTheEngineSequenceAlone) {
+    Random::InitState(42);
+    const uint32_t a = Random::NextSeed();
+    const uint32_t b = Random::NextSeed();
+    EXPECT_NE(a, b);
+    const int drawn = Random::Range(0, 1 << 30);
+    Random::InitState(42);
+    EXPECT_EQ(Random::Range(0, 1 << 30), drawn) << "taking seeds does not move the engine's sequence";
+    EXPECT_EQ(Random::NextSeed(), a);
+    EXPECT_EQ(Random::NextSeed(), b);
+    Random::InitState(43);
+    EXPECT_NE(Random::NextSeed(), a);
+}
+
 TEST(ApplicationTest, RandomIsSeedableAndKeepsItsRanges) {
     Random::InitState(42);
     std::vector<int> first;

@@ -34,6 +34,31 @@ protected:
         init.EnsurePlayerName();
         init.EnsureCalendarStart();
     }
+    // Every stored setting away from its default.
+    static void ChangeEveryStoredSetting(GameSettings& s) {
+        s.isSoundSet = false;
+        s.isStandardSet = false;
+        s.isVegasSet = true;
+        s.isCumulativeVegasSet = true;
+        s.isOneCardSet = true;
+        s.isAutoTapMoveSet = false;
+        s.isAutoHintSet = false;
+        s.isHandSet = true;
+        s.isScoreSet = false;
+        s.isMoveTimeSet = false;
+        s.isEffectSet = false;
+        s.isAutoCompleteSet = false;
+        s.isCongratsScreenSet = false;
+        s.visualPlayBackgroundSet = 3;
+        s.visualCardBacksSet = 4;
+        s.visualCardFacesSet = 2;
+        s.orientationType = OrientationType::LandSpace;
+        s.calendarData = {"deck line", "solution line"};
+        s.scoreComulativeVegasOne = -52;
+        s.scoreComulativeVegasThree = 35;
+        s.countDeckTurn = 2;
+        s.danceCurrentCounter = 7;
+    }
     // A stored record with a few members changed from a first start's.
     static std::string RecordWith(const std::string& from, const std::string& to) {
         std::string text = kFirstStartRecord;
@@ -135,28 +160,7 @@ TEST_F(SettingsStoreTest, UnreadableCalendarStartIsLoggedAndReplaced) {
 TEST_F(SettingsStoreTest, StoredSettingsSurviveARestartButTheStoredDealIsDropped) {
     RunStartup();
     GameSettings& s = Settings();
-    s.isSoundSet = false;
-    s.isStandardSet = false;
-    s.isVegasSet = true;
-    s.isCumulativeVegasSet = true;
-    s.isOneCardSet = true;
-    s.isAutoTapMoveSet = false;
-    s.isAutoHintSet = false;
-    s.isHandSet = true;
-    s.isScoreSet = false;
-    s.isMoveTimeSet = false;
-    s.isEffectSet = false;
-    s.isAutoCompleteSet = false;
-    s.isCongratsScreenSet = false;
-    s.visualPlayBackgroundSet = 3;
-    s.visualCardBacksSet = 4;
-    s.visualCardFacesSet = 2;
-    s.orientationType = OrientationType::LandSpace;
-    s.calendarData = {"deck line", "solution line"};
-    s.scoreComulativeVegasOne = -52;
-    s.scoreComulativeVegasThree = 35;
-    s.countDeckTurn = 2;
-    s.danceCurrentCounter = 7;
+    ChangeEveryStoredSetting(s);
     PrefsStore::Save();
     const std::string saved = PlayerPrefs::GetString("Setting");
     EXPECT_NE(saved.find(R"("isComulativeVegasSet":true)"), std::string::npos);
@@ -197,6 +201,39 @@ TEST_F(SettingsStoreTest, StoredSettingsSurviveARestartButTheStoredDealIsDropped
     Settings().calendarData = {"deck line", "solution line"};
     PrefsStore::Save();
     EXPECT_EQ(PlayerPrefs::GetString("Setting"), saved);
+}
+
+TEST_F(SettingsStoreTest, EveryStoredFieldIsWrittenUnderItsNameInTheStoredOrderAndNothingElseIs) {
+    GameSettings& s = Settings();
+    ChangeEveryStoredSetting(s);
+    s.calendarData = {"deck \"line\"", "solution line"};
+    // Run-time and designer fields, none of which belongs in the stored record.
+    s.randomDeal = true;
+    s.isSolutionMode = true;
+    s.playerName = "IDplayer";
+    s.isCalendarGame = true;
+    s.calendarGameDay = 5;
+    s.danceTotalCounter = 99;
+    PrefsStore::Save();
+    const std::string expected =
+        R"({"settings":{"isSoundSet":false,"isStandardSet":false,"isVegasSet":true,"isComulativeVegasSet":true,)"
+        R"("isOneCardSet":true,"isAutoTapMoveSet":false,"isAutoHintSet":false,"isHandSet":true,"isScoreSet":false,)"
+        R"("isMoveTimeSet":false,"isEffectSet":false,"isAutoCompleteSet":false,"isCongratsScreenSet":false,)"
+        R"("visualPlayBackgroundSet":3,"visualCardBacksSet":4,"visualCardFacesSet":2,"orientationType":2,)"
+        R"("data1":"deck \"line\"","data2":"solution line","scoreComulativeVegasOne":-52,)"
+        R"("scoreComulativeVegasThree":35,"countDeckTurn":2,)"
+        R"("moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"","shortestTime":"",)"
+        R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"","danceCurrentCounter":7}})";
+    EXPECT_EQ(PlayerPrefs::GetString("Setting"), expected);
+
+    // Read into the asset's values of a new run, every stored field comes back and is written alike.
+    PlayerPrefs::Save();
+    Restart();
+    PrefsStore::Load(FourBackgrounds());
+    EXPECT_EQ(Settings().calendarData[0], "deck \"line\"");
+    EXPECT_FALSE(Settings().randomDeal);
+    EXPECT_EQ(Settings().danceTotalCounter, 31);
+    EXPECT_EQ(PrefsStore::SettingsRecordText(), expected);
 }
 
 TEST_F(SettingsStoreTest, OutOfRangeBackgroundFallsBackToZeroAndUnknownOrientationIsIgnored) {
