@@ -1,6 +1,6 @@
 #include <random>
 
-#include "ControlFixture.h"
+#include "StageFixture.h"
 #include "control/StageManager.h"
 #include "diag/DebugGame.h"
 #include "logic/GameLogic.h"

@@ -1,4 +1,4 @@
-#include "ControlFixture.h"
+#include "StageFixture.h"
 #include "control/CommandListUpdater.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "ControlFixture.h"
+#include "StageFixture.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "logic/GameLogic.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "ControlFixture.h"
+#include "StageFixture.h"
 #include "control/CommandListUpdater.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"

@@ -1,6 +1,4 @@
-#include "ControlFixture.h"
-
-#include <unistd.h>
+#include "StageFixture.h"
 
 #include "content/settings/GameSettingsAsset.h"
 #include "content/stage/StageScene.h"
@@ -30,22 +28,13 @@ using platform::GameObject;
 using platform::Vector2;
 
 void StageTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        "control_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name();
-    for (char& c : name) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
-    folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    world = std::make_unique<TestWorld>("control");
+    folder = world->Folder();
 }
 
 void StageTest::TearDown() {
     StopApp();
-    std::filesystem::remove_all(folder);
+    world.reset();
 }
 
 void StageTest::StartApp() {

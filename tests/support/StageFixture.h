@@ -11,6 +11,7 @@
 
 #include "logic/Board.h"
 #include "platform/Math.h"
+#include "TestWorld.h"
 #include "platform/TestHarness.h"
 
 class StageManager;
@@ -22,6 +23,7 @@ class CardItem;
 // The real "Stage" scene headless on a real store in a temporary folder, driven by pointer events.
 class StageTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TestWorld> world;
     std::filesystem::path folder;
     std::unique_ptr<platform::TestHarness> harness;
     // Applied to the settings after the start-up steps, before "Stage" is built.

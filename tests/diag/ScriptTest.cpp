@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "ControlFixture.h"
+#include "StageFixture.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "diag/ScriptPlayer.h"

@@ -1,7 +1,5 @@
 #include "WindowsFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "ads/AdsController.h"
@@ -22,22 +20,11 @@
 using namespace platform;
 
 void WindowsTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        "windows_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name();
-    for (char& c : name) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
-    folder_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    Application::SetPersistentDataPath(folder_);
-    PlayerPrefs::Open(folder_ / "prefs.sqlite");
+    world_ = std::make_unique<TestWorld>("windows");
+    folder_ = world_->Folder();
+    world_->OpenStore();
     RegisterGameSettings();
     CalendarDate::SetTodaySource([this] { return today_; });
-    AdsSdk::Reset();
     harness_ = std::make_unique<TestHarness>(TestHarness::Options{.width = 720, .height = 1280});
     RegisterArtAssets(720, 1280);
     RegisterWindowsContent();
@@ -51,14 +38,7 @@ void WindowsTest::SetUp() {
 
 void WindowsTest::TearDown() {
     harness_.reset();
-    AdsController::bannerView.reset();
-    AdsSdk::Reset();
-    Resources::ClearTemplates();
-    WindowSettings::Forget();
-    CalendarDate::SetTodaySource(nullptr);
-    PlayerPrefs::Close();
-    GameSettings::ResetInstance();
-    std::filesystem::remove_all(folder_);
+    world_.reset();
 }
 
 PopUpManager& WindowsTest::Manager() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "TestWorld.h"
 #include "persistence/CalendarDate.h"
 #include "platform/TestHarness.h"
 
@@ -30,6 +31,7 @@ protected:
     // A screenshot in the test output folder (WINDOWS_SHOTS or the temporary folder), for review.
     void Shot(const std::string& file);
 
+    std::unique_ptr<TestWorld> world_;
     std::filesystem::path folder_;
     CalendarDate today_{2024, 3, 12};
     std::unique_ptr<platform::TestHarness> harness_;

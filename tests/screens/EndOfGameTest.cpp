@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "TestWorld.h"
 #include "ads/AdsController.h"
 #include "content/settings/GameSettingsAsset.h"
 #include "content/stage/StageScene.h"
@@ -37,21 +38,14 @@ using platform::GameObject;
 // The real "Stage" scene with the windows added, on a real store in a temporary folder.
 class EndOfGameTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder;
+    std::unique_ptr<TestWorld> world;
     std::unique_ptr<platform::TestHarness> harness;
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("windows_stage_" + std::to_string(getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        platform::Application::SetPersistentDataPath(folder);
-        platform::PlayerPrefs::Open(folder / "prefs.sqlite");
-        platform::AdsSdk::Reset();
+        world = std::make_unique<TestWorld>("windows_stage");
+        world->OpenStore();
         harness = std::make_unique<platform::TestHarness>(
             platform::TestHarness::Options{.width = 720, .height = 1280});
-        GameSettings::ResetInstance();
         RegisterGameSettings();
         platform::GameSetup setup;
         setup.width = 720;
@@ -67,11 +61,7 @@ protected:
     }
     void TearDown() override {
         harness.reset();
-        AdsController::bannerView.reset();
-        platform::AdsSdk::Reset();
-        platform::PlayerPrefs::Close();
-        GameSettings::ResetInstance();
-        std::filesystem::remove_all(folder);
+        world.reset();
     }
     bool Settled() const {
         auto* view = SolitaireStageViewHelperClass::instance();

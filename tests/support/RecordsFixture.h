@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "TestWorld.h"
 
 #include "persistence/CalendarDate.h"
 #include "persistence/ADLockData.h"
@@ -25,6 +28,7 @@ protected:
     // Four backgrounds: two free, one after 3 ads with overlay 1, one after 5 ads.
     static PlayBackgrounds FourBackgrounds();
 
+    std::unique_ptr<TestWorld> world_;
     std::filesystem::path folder_;
     CalendarDate today_{2024, 3, 31};
 };
