@@ -70,9 +70,10 @@ public:
     bool allowClick() const;
     void allowClick(bool allow);
 
-    // The vertical offset of a card on a card in a column of `count` items (root included).
-    static float OffSetChildCard(int count, bool closed);
-    static float OffSetChildCard(int count, bool closed, bool vertical, float ratio);
+    // The vertical offset of a card on a card in a column of `count` items (root included). spacing is
+    // the offset a short column keeps for that kind of card (the root's child offset, negative: down);
+    // a long column compresses from it, never wider.
+    static float OffSetChildCard(int count, bool closed, bool vertical, float ratio, float spacing);
 
     // Horizontal scale of the face and back images during a turn-over.
     void SetFlipWidth(float w);

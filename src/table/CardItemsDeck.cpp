@@ -117,7 +117,7 @@ void CardItemsDeck::updateDeckOffsets(bool animate) {
     const size_t count = waste.size();
     for (size_t i = 0; i < count; ++i) {
         const size_t above = count - 1 - i;
-        waste[i]->offsetForAllChildsOpened = above > 2 ? platform::Vector2{0, 0} : platform::Vector2{75, 0};
+        waste[i]->offsetForAllChildsOpened = above > 2 ? platform::Vector2{0, 0} : platform::Vector2{wasteFan, 0};
     }
     for (CardItem* card : waste) {
         CardItem* below = card->getParentCard();

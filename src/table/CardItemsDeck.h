@@ -19,6 +19,9 @@ public:
     IViewEvents* viewEvents = nullptr;  // taken at start from the table view when not set
     CardItem* deckHiddenContainer = nullptr;
     CardItem* deckOpenedContainer = nullptr;
+    // How far right of the card below each of the top three waste cards lies; the scene builder sets
+    // it from the table's layout numbers.
+    float wasteFan = 75;
 
     static CardItemsDeck* instance();
 
@@ -32,7 +35,7 @@ public:
     void MovePile(CardItem* from, CardItem* to, bool faceUp);
     // The empty-stock picture: `sprire_refresh` when the waste may be turned back, else `sprire_lock`.
     void SetDeckImage(bool canRecycle);
-    // Fans the top three waste cards 75 units to the right, squares the rest under them.
+    // Fans the top three waste cards wasteFan units to the right, squares the rest under them.
     void updateDeckOffsets(bool animate);
     void UpdateWasteClickable();
     // Draws only the top two stock cards: the rest lie exactly under them.

@@ -53,9 +53,6 @@ class SolitaireStageViewHelperClass : public platform::Component,
                                       public IResumeTable,
                                       public IStageTable {
 public:
-    static constexpr int rangeBetweenOpenCard = -90;
-    static constexpr int rangeBetweenCloseCard = -40;
-
     CardItem* originCard = nullptr;
     CardItemsDeck* deckContainer = nullptr;
     std::vector<CardItem*> foundationStacks;
@@ -64,7 +61,10 @@ public:
     CardItem* containerStack = nullptr;
     SmoothMovementManager* movementManager = nullptr;
     bool isBuilding = false;
-    float dropRadius = 90.0f;
+    float dropRadius = 90.0f;  // until a deal measures the columns
+    // The drop radius in column pitches, measured at each deal; the scene builder sets it from the
+    // table's layout numbers.
+    float dropRadiusPitches = 1.5f;
     platform::GameObject* touchPoint = nullptr;
     IViewEvents* viewEvents = nullptr;  // the stage manager
     CardItemFactory* cardFactory = nullptr;

@@ -67,8 +67,8 @@ void SolitaireStageViewHelperClass::Init(int /*noneId*/, int stockId, std::span<
         Register(tableuStacks[t]);
     }
     if (tableuStacks.size() >= 2) {
-        dropRadius =
-            1.5f * Vector3::Distance(tableuStacks[0]->rect().Position(), tableuStacks[1]->rect().Position());
+        dropRadius = dropRadiusPitches *
+                     Vector3::Distance(tableuStacks[0]->rect().Position(), tableuStacks[1]->rect().Position());
     }
     dealPattern = pattern;
     if (restoring) {
