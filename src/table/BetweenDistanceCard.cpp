@@ -56,7 +56,6 @@ platform::Routine BetweenDistanceCard::Respace() {
     if (n < 3) {
         co_return;
     }
-    auto* view = SolitaireStageViewHelperClass::instance();
     const bool loaded = view == nullptr || view->IsLoaded();
     const bool vertical = view == nullptr || view->IsVertical();
     const float ratio = SolitaireStageViewHelperClass::RatioResolution();

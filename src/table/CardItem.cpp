@@ -9,6 +9,7 @@
 #include "platform/Time.h"
 #include "table/ImageSettings.h"
 #include "table/CardHeader.h"
+#include "table/CardItemsDeck.h"
 #include "table/CardTouchHandler.h"
 #include "table/SaluteAnimator.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -54,7 +55,7 @@ void CardItem::initCard(int id, bool faceUp, int suit, int rank) {
     }
     Owner().SetName("Card id: " + std::to_string(id));
     if (!isRoot) {
-        if (auto* view = SolitaireStageViewHelperClass::instance()) {
+        if (view != nullptr) {
             const platform::Vector2 s = view->ConvertSizeCard(view->IsVertical());
             Transform().SetLocalScale({s.x, s.y, 1});
         }
@@ -134,6 +135,8 @@ void CardItem::attachListener(ICardInputListener* listener) {
     }
     handler->card = this;
     handler->listener = listener;
+    handler->view = view;
+    handler->deck = view != nullptr ? view->deckContainer : nullptr;
 }
 
 void CardItem::showSalute() {

@@ -14,6 +14,7 @@ class RectTransform;
 class ICardInputListener;
 class SimpleEffectAbstract;
 class SaluteAnimator;
+class SolitaireStageViewHelperClass;
 
 // The on-table object of one card, or the root of one pile. A card lying on another is a child node of
 // it, so moving a card carries everything on it and sibling order is draw order.
@@ -27,6 +28,8 @@ public:
     SimpleEffectAbstract* highlightEffect = nullptr;
     SimpleEffectAbstract* blinkEffect = nullptr;
     SaluteAnimator* salute = nullptr;
+    // The table view that made the card (handed by its card factory); none for the roots and the template.
+    SolitaireStageViewHelperClass* view = nullptr;
     platform::Vector2 offsetForAllChilds{0, 0};
     platform::Vector2 offsetForAllChildsOpened{0, 0};
     bool isFlipping = false;
@@ -34,8 +37,8 @@ public:
     float flipSpeed = 8.0f;
     float flipPhase = 1.0f;
 
-    // Sets identity and face; a card (not a root) takes the current card back and the card scale of the
-    // current orientation; the node is named "Card id: <id>".
+    // Sets identity and face; a card (not a root) takes the current card back and, given its view, the
+    // card scale of the view's orientation; the node is named "Card id: <id>".
     void initCard(int id, bool faceUp, int suit, int rank);
     // The face image shows exactly when up, the back exactly when not.
     void openCard(bool up);

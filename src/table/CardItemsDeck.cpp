@@ -46,7 +46,6 @@ int CardItemsDeck::WasteCount() const {
 }
 
 int CardItemsDeck::ShiftDeck(bool forward) {
-    auto* view = SolitaireStageViewHelperClass::instance();
     CardItem* from = forward ? deckHiddenContainer : deckOpenedContainer;
     CardItem* to = forward ? deckOpenedContainer : deckHiddenContainer;
     CardItem* card = from->getChildestItem();
@@ -74,7 +73,6 @@ void CardItemsDeck::TurnDeck(bool back) {
 }
 
 void CardItemsDeck::MovePile(CardItem* from, CardItem* to, bool faceUp) {
-    auto* view = SolitaireStageViewHelperClass::instance();
     CardItem* target = to->getChildestItem();
     for (CardItem* card = from->getChildestItem(); card != from; card = from->getChildestItem()) {
         view->MoveCard(card, target, true);
@@ -112,7 +110,6 @@ void CardItemsDeck::updateDeckOffsets(bool animate) {
     if (deckOpenedContainer == nullptr) {
         return;
     }
-    auto* view = SolitaireStageViewHelperClass::instance();
     const std::vector<CardItem*> waste = deckOpenedContainer->getChildCardsList();
     const size_t count = waste.size();
     for (size_t i = 0; i < count; ++i) {
@@ -157,7 +154,6 @@ void CardItemsDeck::UpdateWasteClickable() {
 }
 
 void CardItemsDeck::OnPointerDown(platform::PointerEventData& /*data*/) {
-    auto* view = SolitaireStageViewHelperClass::instance();
     if (viewEvents == nullptr && view != nullptr) {
         viewEvents = view->viewEvents;
     }

@@ -9,6 +9,7 @@ class Image;
 }
 class CardItem;
 class IViewEvents;
+class SolitaireStageViewHelperClass;
 
 // The stock and the waste: presses on the stock, drawing and returning cards, and the waste fan.
 class CardItemsDeck : public platform::Component, public platform::IPointerDownHandler {
@@ -16,7 +17,8 @@ public:
     platform::Image* image = nullptr;  // drawn on the empty stock
     platform::SpritePtr sprire_refresh;
     platform::SpritePtr sprire_lock;
-    IViewEvents* viewEvents = nullptr;  // taken at start from the table view when not set
+    SolitaireStageViewHelperClass* view = nullptr;  // the table view, handed by the scene builder
+    IViewEvents* viewEvents = nullptr;  // taken from the table view at a press when not set
     CardItem* deckHiddenContainer = nullptr;
     CardItem* deckOpenedContainer = nullptr;
     // How far right of the card below each of the top three waste cards lies; the scene builder sets

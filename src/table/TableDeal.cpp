@@ -38,7 +38,7 @@ void SolitaireStageViewHelperClass::Init(int /*noneId*/, int stockId, std::span<
         originCard->Owner().SetActive(true);
     }
     factory_ = std::make_unique<CardItemFactory>(
-        originCard, deckContainer != nullptr ? &deckContainer->Owner() : &Owner());
+        originCard, deckContainer != nullptr ? &deckContainer->Owner() : &Owner(), this);
     cardFactory = factory_.get();
 
     Register(deckContainer->initDeck(stockId));

@@ -274,7 +274,7 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
         root->Id = zone_ids::Tableau(t);
         root->offsetForAllChilds = table_layout::TableuClosedOffset;
         root->offsetForAllChildsOpened = table_layout::TableuOpenOffset;
-        root->Owner().AddComponent<BetweenDistanceCard>();
+        root->Owner().AddComponent<BetweenDistanceCard>()->view = view;
         view->tableuStacks.push_back(root);
     }
 
@@ -284,6 +284,7 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
     deck->sprire_refresh = ui->stockRecycle;
     deck->sprire_lock = ui->stockLock;
     deck->wasteFan = table_layout::WasteFan;
+    deck->view = view;
     CardItem* waste = MakeRoot("Waste", deckNode, nullptr);
     waste->isDeck = true;
     waste->debugZoneIndex = 1;
