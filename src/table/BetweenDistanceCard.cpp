@@ -56,14 +56,16 @@ platform::Routine BetweenDistanceCard::Respace() {
     if (n < 3) {
         co_return;
     }
-    auto* view = SolitaireStageViewHelperClass::instance();
     const bool loaded = view == nullptr || view->IsLoaded();
+    const bool vertical = view == nullptr || view->IsVertical();
+    const float ratio = SolitaireStageViewHelperClass::RatioResolution();
     // Subtree positions 2 .. n-1 (1-based): every card above the first one on the root.
     for (int i = 2; i < n; ++i) {
         CardItem* card = items[static_cast<size_t>(i)];
         const CardItem* below = items[static_cast<size_t>(i - 1)];
         const bool closed = !card->isOppened || !below->isOppened;
-        const float d = CardItem::OffSetChildCard(n, closed);
+        const float spacing = closed ? root->offsetForAllChilds.y : root->offsetForAllChildsOpened.y;
+        const float d = CardItem::OffSetChildCard(n, closed, vertical, ratio, spacing);
         if (closed) {
             card->offsetForAllChilds = {0, d};
         } else {

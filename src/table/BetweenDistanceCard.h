@@ -4,11 +4,15 @@
 #include "platform/Routine.h"
 
 class CardItem;
+class SolitaireStageViewHelperClass;
 
 // On a tableau root: respaces the column when its card count changed, compressing a long column.
 class BetweenDistanceCard : public platform::Component {
 public:
     int lastCount = 0;
+    // The view the column is on, handed by the scene builder; without one the column is upright and
+    // respaced at once.
+    SolitaireStageViewHelperClass* view = nullptr;
 
     void CheckDistanceCard(bool reset);
     // Card items under the root, the root included.

@@ -9,6 +9,7 @@
 #include "platform/Time.h"
 #include "table/ImageSettings.h"
 #include "table/CardHeader.h"
+#include "table/CardItemsDeck.h"
 #include "table/CardTouchHandler.h"
 #include "table/SaluteAnimator.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -54,7 +55,7 @@ void CardItem::initCard(int id, bool faceUp, int suit, int rank) {
     }
     Owner().SetName("Card id: " + std::to_string(id));
     if (!isRoot) {
-        if (auto* view = SolitaireStageViewHelperClass::instance()) {
+        if (view != nullptr) {
             const platform::Vector2 s = view->ConvertSizeCard(view->IsVertical());
             Transform().SetLocalScale({s.x, s.y, 1});
         }
@@ -134,6 +135,8 @@ void CardItem::attachListener(ICardInputListener* listener) {
     }
     handler->card = this;
     handler->listener = listener;
+    handler->view = view;
+    handler->deck = view != nullptr ? view->deckContainer : nullptr;
 }
 
 void CardItem::showSalute() {
@@ -196,25 +199,13 @@ void CardItem::allowClick(bool allow) {
     }
 }
 
-float CardItem::OffSetChildCard(int count, bool closed) {
-    auto* view = SolitaireStageViewHelperClass::instance();
-    const bool vertical = view == nullptr || view->IsVertical();
-    return OffSetChildCard(count, closed, vertical, SolitaireStageViewHelperClass::RatioResolution());
-}
-
-float CardItem::OffSetChildCard(int count, bool closed, bool vertical, float ratio) {
-    const float closedDefault = SolitaireStageViewHelperClass::rangeBetweenCloseCard;
-    const float openDefault = SolitaireStageViewHelperClass::rangeBetweenOpenCard;
+float CardItem::OffSetChildCard(int count, bool closed, bool vertical, float ratio, float spacing) {
     const int limit = ratio > 1.5f ? TallColumnLimit : ShortColumnLimit;
     if (count <= 10 || (vertical && count < limit)) {
-        return closed ? closedDefault : openDefault;
+        return spacing;
     }
     const float a = vertical ? (ratio <= 1.5f ? 13.0f : 50.0f) : 9.0f;
     const float n = static_cast<float>(count);
-    if (closed) {
-        const float d = a * closedDefault / (2 * n);
-        return d < closedDefault ? closedDefault : d;
-    }
-    const float d = a * openDefault * 1.1f / n;
-    return d < openDefault ? openDefault : d;
+    const float d = closed ? a * spacing / (2 * n) : a * spacing * 1.1f / n;
+    return d < spacing ? spacing : d;
 }

@@ -14,6 +14,7 @@ class RectTransform;
 class ICardInputListener;
 class SimpleEffectAbstract;
 class SaluteAnimator;
+class SolitaireStageViewHelperClass;
 
 // The on-table object of one card, or the root of one pile. A card lying on another is a child node of
 // it, so moving a card carries everything on it and sibling order is draw order.
@@ -27,6 +28,8 @@ public:
     SimpleEffectAbstract* highlightEffect = nullptr;
     SimpleEffectAbstract* blinkEffect = nullptr;
     SaluteAnimator* salute = nullptr;
+    // The table view that made the card (handed by its card factory); none for the roots and the template.
+    SolitaireStageViewHelperClass* view = nullptr;
     platform::Vector2 offsetForAllChilds{0, 0};
     platform::Vector2 offsetForAllChildsOpened{0, 0};
     bool isFlipping = false;
@@ -34,8 +37,8 @@ public:
     float flipSpeed = 8.0f;
     float flipPhase = 1.0f;
 
-    // Sets identity and face; a card (not a root) takes the current card back and the card scale of the
-    // current orientation; the node is named "Card id: <id>".
+    // Sets identity and face; a card (not a root) takes the current card back and, given its view, the
+    // card scale of the view's orientation; the node is named "Card id: <id>".
     void initCard(int id, bool faceUp, int suit, int rank);
     // The face image shows exactly when up, the back exactly when not.
     void openCard(bool up);
@@ -70,9 +73,10 @@ public:
     bool allowClick() const;
     void allowClick(bool allow);
 
-    // The vertical offset of a card on a card in a column of `count` items (root included).
-    static float OffSetChildCard(int count, bool closed);
-    static float OffSetChildCard(int count, bool closed, bool vertical, float ratio);
+    // The vertical offset of a card on a card in a column of `count` items (root included). spacing is
+    // the offset a short column keeps for that kind of card (the root's child offset, negative: down);
+    // a long column compresses from it, never wider.
+    static float OffSetChildCard(int count, bool closed, bool vertical, float ratio, float spacing);
 
     // Horizontal scale of the face and back images during a turn-over.
     void SetFlipWidth(float w);

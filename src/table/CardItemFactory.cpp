@@ -5,6 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "table/CardItem.h"
+#include "table/CardMove.h"
+#include "table/SolitaireStageViewHelperClass.h"
 
 CardItem* CardItemFactory::Create(int id, bool faceUp, int suit, int rank) {
     platform::GameObject* node = platform::Resources::Instantiate(TemplateName, parent);
@@ -14,6 +16,10 @@ CardItem* CardItemFactory::Create(int id, bool faceUp, int suit, int rank) {
         throw std::logic_error("The card template has no CardItem");
     }
     item->isRoot = false;
+    item->view = view;
+    if (auto* move = item->GetComponent<CardMove>()) {
+        move->manager = view != nullptr ? view->movementManager : nullptr;
+    }
     item->initCard(id, faceUp, suit, rank);
     return item;
 }

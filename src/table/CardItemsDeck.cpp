@@ -46,7 +46,6 @@ int CardItemsDeck::WasteCount() const {
 }
 
 int CardItemsDeck::ShiftDeck(bool forward) {
-    auto* view = SolitaireStageViewHelperClass::instance();
     CardItem* from = forward ? deckHiddenContainer : deckOpenedContainer;
     CardItem* to = forward ? deckOpenedContainer : deckHiddenContainer;
     CardItem* card = from->getChildestItem();
@@ -74,7 +73,6 @@ void CardItemsDeck::TurnDeck(bool back) {
 }
 
 void CardItemsDeck::MovePile(CardItem* from, CardItem* to, bool faceUp) {
-    auto* view = SolitaireStageViewHelperClass::instance();
     CardItem* target = to->getChildestItem();
     for (CardItem* card = from->getChildestItem(); card != from; card = from->getChildestItem()) {
         view->MoveCard(card, target, true);
@@ -112,12 +110,11 @@ void CardItemsDeck::updateDeckOffsets(bool animate) {
     if (deckOpenedContainer == nullptr) {
         return;
     }
-    auto* view = SolitaireStageViewHelperClass::instance();
     const std::vector<CardItem*> waste = deckOpenedContainer->getChildCardsList();
     const size_t count = waste.size();
     for (size_t i = 0; i < count; ++i) {
         const size_t above = count - 1 - i;
-        waste[i]->offsetForAllChildsOpened = above > 2 ? platform::Vector2{0, 0} : platform::Vector2{75, 0};
+        waste[i]->offsetForAllChildsOpened = above > 2 ? platform::Vector2{0, 0} : platform::Vector2{wasteFan, 0};
     }
     for (CardItem* card : waste) {
         CardItem* below = card->getParentCard();
@@ -157,7 +154,6 @@ void CardItemsDeck::UpdateWasteClickable() {
 }
 
 void CardItemsDeck::OnPointerDown(platform::PointerEventData& /*data*/) {
-    auto* view = SolitaireStageViewHelperClass::instance();
     if (viewEvents == nullptr && view != nullptr) {
         viewEvents = view->viewEvents;
     }

@@ -9,6 +9,7 @@ class Image;
 }
 class CardItem;
 class IViewEvents;
+class SolitaireStageViewHelperClass;
 
 // The stock and the waste: presses on the stock, drawing and returning cards, and the waste fan.
 class CardItemsDeck : public platform::Component, public platform::IPointerDownHandler {
@@ -16,9 +17,13 @@ public:
     platform::Image* image = nullptr;  // drawn on the empty stock
     platform::SpritePtr sprire_refresh;
     platform::SpritePtr sprire_lock;
-    IViewEvents* viewEvents = nullptr;  // taken at start from the table view when not set
+    SolitaireStageViewHelperClass* view = nullptr;  // the table view, handed by the scene builder
+    IViewEvents* viewEvents = nullptr;  // taken from the table view at a press when not set
     CardItem* deckHiddenContainer = nullptr;
     CardItem* deckOpenedContainer = nullptr;
+    // How far right of the card below each of the top three waste cards lies; the scene builder sets
+    // it from the table's layout numbers.
+    float wasteFan = 75;
 
     static CardItemsDeck* instance();
 
@@ -32,7 +37,7 @@ public:
     void MovePile(CardItem* from, CardItem* to, bool faceUp);
     // The empty-stock picture: `sprire_refresh` when the waste may be turned back, else `sprire_lock`.
     void SetDeckImage(bool canRecycle);
-    // Fans the top three waste cards 75 units to the right, squares the rest under them.
+    // Fans the top three waste cards wasteFan units to the right, squares the rest under them.
     void updateDeckOffsets(bool animate);
     void UpdateWasteClickable();
     // Draws only the top two stock cards: the rest lie exactly under them.

@@ -53,7 +53,6 @@ void CardMove::Update() {
     if (state != CardMoveState::Clicked || request.mover == nullptr || request.target == nullptr) {
         return;
     }
-    auto* manager = SmoothMovementManager::instance();
     const float smooth = manager != nullptr ? manager->GetSmoothSpeed() : 0.06f;
     const float arrive = manager != nullptr ? manager->GetDistanceMove() : 5.0f;
     const platform::Vector2 target2 = request.target->TransformPoint({request.offset.x, request.offset.y});

@@ -8,6 +8,7 @@
 namespace platform {
 class RectTransform;
 }
+class SmoothMovementManager;
 
 enum class CardMoveState : int { None = 0, Clicked = 1, Drag = 2 };
 
@@ -26,6 +27,8 @@ class CardMove : public platform::Component {
 public:
     CardMoveRequest request;
     CardMoveState state = CardMoveState::None;
+    // Its smoothing time and arrival distance, handed by the card factory; without one the defaults.
+    SmoothMovementManager* manager = nullptr;
 
     // A new movement replaces a running one; its arrival action is dropped.
     void Move(int cardId, platform::RectTransform* mover, platform::RectTransform* target,

@@ -21,13 +21,13 @@ void CardTouchHandler::OnPointerDown(platform::PointerEventData& data) {
     // A card of the stock is part of the stock's button.
     const CardItemBase* first = card->FirstCard();
     if (first != nullptr && first->isDeck && first->debugZoneIndex == 0) {
-        if (auto* deck = CardItemsDeck::instance()) {
+        if (deck != nullptr) {
             deck->OnPointerDown(data);
         }
         return;
     }
     if (IsBlocked()) {
-        if (auto* view = SolitaireStageViewHelperClass::instance()) {
+        if (view != nullptr) {
             view->ShakeCard(card);
         }
         return;
@@ -53,7 +53,7 @@ void CardTouchHandler::OnBeginDrag(platform::PointerEventData& /*data*/) {
         return;
     }
     if (IsBlocked()) {
-        if (auto* view = SolitaireStageViewHelperClass::instance()) {
+        if (view != nullptr) {
             view->ShakeCard(card);
         }
         return;

@@ -4,7 +4,9 @@
 #include "platform/PointerEvents.h"
 
 class CardItem;
+class CardItemsDeck;
 class ICardInputListener;
+class SolitaireStageViewHelperClass;
 
 // Turns the event system's pointer events on a card into taps and drags for the table view.
 class CardTouchHandler : public platform::Component,
@@ -17,6 +19,9 @@ class CardTouchHandler : public platform::Component,
 public:
     CardItem* card = nullptr;
     ICardInputListener* listener = nullptr;
+    // Handed with the listener from the card's view; each may be none.
+    SolitaireStageViewHelperClass* view = nullptr;  // shakes a blocked card
+    CardItemsDeck* deck = nullptr;                  // takes a press on a stock card
     bool tapPending = false;
 
     // A waste card with a card on it.

@@ -1,5 +1,14 @@
 #pragma once
 
+// SolitaireStageViewHelperClass is one class over several source files, one concern each:
+//   SolitaireStageViewHelperClass.cpp  lifetime, state queries, card registry, ICardTable, forwarders
+//   TableLayout.cpp    attaching and moving cards, offsets, column spacing, card size, card looks
+//   TableDeal.cpp      Init, Reset, the dealing routine, removing and gathering the cards
+//   TableSnapshot.cpp  the card list, saving the layout, the restore of IResumeTable, the month medal
+//   TableEffects.cpp   turning over, the move hint, shake, highlight and blink
+//   TableInput.cpp     presses, taps and drags, near and top cards, auto-complete
+// PileWalk.h holds the pile walks several of them share.
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -44,9 +53,6 @@ class SolitaireStageViewHelperClass : public platform::Component,
                                       public IResumeTable,
                                       public IStageTable {
 public:
-    static constexpr int rangeBetweenOpenCard = -90;
-    static constexpr int rangeBetweenCloseCard = -40;
-
     CardItem* originCard = nullptr;
     CardItemsDeck* deckContainer = nullptr;
     std::vector<CardItem*> foundationStacks;
@@ -55,7 +61,10 @@ public:
     CardItem* containerStack = nullptr;
     SmoothMovementManager* movementManager = nullptr;
     bool isBuilding = false;
-    float dropRadius = 90.0f;
+    float dropRadius = 90.0f;  // until a deal measures the columns
+    // The drop radius in column pitches, measured at each deal; the scene builder sets it from the
+    // table's layout numbers.
+    float dropRadiusPitches = 1.5f;
     platform::GameObject* touchPoint = nullptr;
     IViewEvents* viewEvents = nullptr;  // the stage manager
     CardItemFactory* cardFactory = nullptr;
@@ -175,6 +184,8 @@ private:
     platform::Routine TurnLater(platform::Ref<CardItem> card, float delay);
     platform::Routine EnableActionsLater(float delay);
     bool Restoring() const;
+    // A card back in the waste after a hint or a drag: only the waste's top stays clickable.
+    void RefreshWasteClicks(CardItem* card);
     std::vector<CardItem*> registry_;  // registration order
     std::unique_ptr<CardItemFactory> factory_;
     platform::RoutineHandle dealHandle_;

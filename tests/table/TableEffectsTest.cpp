@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "TableFixture.h"
+#include "content/stage/TableLayoutNumbers.h"
 #include "orientation/DeviceOrientationHandler.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
@@ -212,8 +213,9 @@ TEST_F(TableFixture, ALongColumnIsRespacedEvenlyWhenItsCountChanges) {
     ASSERT_EQ(n, 14);
     for (size_t i = 1; i < pile.size(); ++i) {
         const bool closed = !pile[i]->isOppened || !pile[i - 1]->isOppened;
-        EXPECT_NEAR(pile[i]->rect().LocalPosition().y, CardItem::OffSetChildCard(n, closed, false, 1.78f),
-                    0.01f)
+        const float spacing = closed ? table_layout::TableuClosedOffset.y : table_layout::TableuOpenOffset.y;
+        EXPECT_NEAR(pile[i]->rect().LocalPosition().y,
+                    CardItem::OffSetChildCard(n, closed, false, 1.78f, spacing), 0.01f)
             << "card " << i;
     }
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "TableFixture.h"
+#include "content/stage/TableLayoutNumbers.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "table/CardItem.h"
@@ -27,6 +28,7 @@ TEST(ColumnSpacing, LongColumnsCompressEvenlyAndNeverWiden) {
         bool vertical;
         float ratio;
         float expected;
+        float spacing = 0;  // none: the table's, by closed
     };
     const Case cases[] = {
         {10, true, false, 1.78f, -40},      {10, false, false, 1.78f, -90},  // short: defaults anywhere
@@ -35,11 +37,19 @@ TEST(ColumnSpacing, LongColumnsCompressEvenlyAndNeverWiden) {
         {15, false, true, 1.33f, -85.8f},   {14, false, true, 1.33f, -90},
         {20, true, true, 1.78f, -40},       {20, false, true, 1.78f, -90},  // tall portrait never compresses
         {21, false, true, 1.78f, -90},
+        // Another root spacing: kept by a short column, compressed from and capped by in a long one.
+        {10, false, false, 1.78f, -100, -100}, {11, false, false, 1.78f, -90, -100},
+        {11, true, false, 1.78f, -20.455f, -50}, {15, false, true, 1.33f, -95.333f, -100},
+        {14, false, true, 1.33f, -100, -100},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(CardItem::OffSetChildCard(c.count, c.closed, c.vertical, c.ratio), c.expected, 0.01f)
+        const float spacing = c.spacing != 0 ? c.spacing
+                                             : (c.closed ? table_layout::TableuClosedOffset.y
+                                                         : table_layout::TableuOpenOffset.y);
+        EXPECT_NEAR(CardItem::OffSetChildCard(c.count, c.closed, c.vertical, c.ratio, spacing), c.expected,
+                    0.01f)
             << "count " << c.count << " closed " << c.closed << " vertical " << c.vertical << " ratio "
-            << c.ratio;
+            << c.ratio << " spacing " << spacing;
     }
 }
 
@@ -190,6 +200,29 @@ TEST_F(TableFixture, TheStockShiftsAndTurnsThroughTheViewInterfaceAndTheWasteFan
     std::vector<int> reversed(stock.rbegin(), stock.rend());
     EXPECT_EQ(PileIds(view->containerStack), reversed);
     EXPECT_TRUE(view->stockStack->getChildCardsList().empty());
+}
+
+TEST_F(TableFixture, TheWasteFanAndTheDropRadiusFollowTheNumbersTheDeckAndViewAreGiven) {
+    // Numbers unlike the table's own, so that a part still using a copy of its own shows.
+    view->deckContainer->wasteFan = 40;
+    view->dropRadiusPitches = 0.5f;
+    Deal(ShuffledDeck(9));
+    const Vector2 a = view->tableuStacks[0]->rect().Position();
+    const Vector2 b = view->tableuStacks[1]->rect().Position();
+    EXPECT_NEAR(view->dropRadius, 0.5f * Dist(a, b), 0.01f);
+    IStageView& stage = *parts.stageView;
+    for (int i = 0; i < 4; ++i) {
+        stage.ShiftDeck(true);
+        Settle();
+    }
+    const std::vector<CardItem*> waste = view->containerStack->getChildCardsList();
+    ASSERT_EQ(waste.size(), 4u);
+    const float unit = view->containerStack->rect().LossyScale().x;
+    const float base = view->containerStack->rect().Position().x;
+    const float expected[] = {0, 0, 40, 80};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(waste[i]->rect().Position().x, base + expected[i] * unit, 0.5f) << "waste card " << i;
+    }
 }
 
 TEST_F(TableFixture, TheViewsCardListAgreesWithTheLogicThroughAPlayedGameAndItsUndo) {

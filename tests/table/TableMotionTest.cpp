@@ -4,8 +4,11 @@
 #include "content/stage/TableLayoutNumbers.h"
 #include "platform/RectTransform.h"
 
+#include "table/BetweenDistanceCard.h"
 #include "table/CardItem.h"
+#include "table/CardItemsDeck.h"
 #include "table/CardMove.h"
+#include "table/CardTouchHandler.h"
 #include "table/SmoothMovementManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -59,6 +62,34 @@ TEST(CardMoveSmoothing, ApproachesWithoutOvershootAndStopsAtTheTarget) {
     const Vector3 landed = CardMove::SmoothDamp({299, 0, 0}, {300, 0, 0}, velocity, 0.06f, 0.1f);
     EXPECT_EQ(landed, (Vector3{300, 0, 0}));
     EXPECT_EQ(velocity, (Vector3{0, 0, 0}));
+}
+
+// The parts reach their own table through what they were handed, not through the scene's globals: a
+// part left without its hand-off would fall back to defaults (another speed, an upright column, no shake).
+TEST_F(TableFixture, EveryPartOfTheTableIsHandedItsOwnViewDeckAndMovementManager) {
+    Deal(ShuffledDeck(41));
+    ASSERT_NE(view->movementManager, nullptr);
+    ASSERT_NE(view->deckContainer, nullptr);
+    EXPECT_EQ(view->deckContainer->view, view);
+    for (CardItem* root : view->tableuStacks) {
+        auto* spacing = root->GetComponent<BetweenDistanceCard>();
+        ASSERT_NE(spacing, nullptr);
+        EXPECT_EQ(spacing->view, view) << "column " << root->debugZoneIndex;
+    }
+    int cards = 0;
+    for (CardItem* root : {view->stockStack, view->tableuStacks[0], view->tableuStacks[6]}) {
+        for (CardItem* card : root->getChildCardsList()) {
+            ++cards;
+            EXPECT_EQ(card->view, view) << card->Id;
+            ASSERT_NE(card->GetComponent<CardMove>(), nullptr);
+            EXPECT_EQ(card->GetComponent<CardMove>()->manager, view->movementManager) << card->Id;
+            auto* touch = card->GetComponent<CardTouchHandler>();
+            ASSERT_NE(touch, nullptr);
+            EXPECT_EQ(touch->view, view) << card->Id;
+            EXPECT_EQ(touch->deck, view->deckContainer) << card->Id;
+        }
+    }
+    EXPECT_EQ(cards, 24 + 1 + 7);
 }
 
 TEST_F(TableFixture, ACardMovedTwiceToOnePlaceArrivesOnceAndRunsOnlyTheSecondAction) {

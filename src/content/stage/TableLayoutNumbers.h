@@ -29,7 +29,8 @@ inline constexpr float TableauY = -566;
 inline constexpr platform::Vector2 TableuClosedOffset{0, -40};
 inline constexpr platform::Vector2 TableuOpenOffset{0, -90};
 inline constexpr platform::Vector2 SquareOffset{0, 0};
-// The waste fan (the deck applies it): the top three cards, each this far right of the one below.
+// The waste fan, handed to the deck by the scene builder: the top three cards, each this far right of
+// the one below.
 inline constexpr float WasteFan = 75;
 
 // Column index (0..6) of each top-row pile for a right-handed player; a left-handed layout mirrors it

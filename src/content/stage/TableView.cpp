@@ -241,6 +241,7 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
     movement->distMove = table_layout::ArrivalDistance;
     movement->SetMovingSpeed(MovementKind::Move);
     view->movementManager = movement;
+    view->dropRadiusPitches = table_layout::DropRadiusPitches;
     view->bg = bgNode;
 
     GameObject* portraitSize = GameObject::Create("SizeCardPortrait", helper);
@@ -273,7 +274,7 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
         root->Id = zone_ids::Tableau(t);
         root->offsetForAllChilds = table_layout::TableuClosedOffset;
         root->offsetForAllChildsOpened = table_layout::TableuOpenOffset;
-        root->Owner().AddComponent<BetweenDistanceCard>();
+        root->Owner().AddComponent<BetweenDistanceCard>()->view = view;
         view->tableuStacks.push_back(root);
     }
 
@@ -282,6 +283,8 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
     auto* deck = deckNode->AddComponent<CardItemsDeck>();
     deck->sprire_refresh = ui->stockRecycle;
     deck->sprire_lock = ui->stockLock;
+    deck->wasteFan = table_layout::WasteFan;
+    deck->view = view;
     CardItem* waste = MakeRoot("Waste", deckNode, nullptr);
     waste->isDeck = true;
     waste->debugZoneIndex = 1;
