@@ -336,10 +336,22 @@ bool Renderer::SavePng(const std::filesystem::path& file) const {
         }
     }
     cairo_surface_mark_dirty(image);
-    cairo_status_t status = cairo_surface_write_to_png(image, file.c_str());
+    // Written beside the file, then renamed over it: whoever watches for the file never reads half of it.
+    std::filesystem::path partial = file;
+    partial += ".part";
+    cairo_status_t status = cairo_surface_write_to_png(image, partial.c_str());
     cairo_surface_destroy(image);
     if (status != CAIRO_STATUS_SUCCESS) {
         Log::Error("Could not write " + file.string() + ": " + cairo_status_to_string(status));
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, file, error);
+    if (error) {
+        Log::Error("Could not write " + file.string() + ": " + error.message());
+        std::filesystem::remove(partial, error);
         return false;
     }
     return true;

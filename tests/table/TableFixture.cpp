@@ -85,6 +85,8 @@ void TableGame::OnStockTapped() {
 }
 
 void TableFixture::SetUp() {
+    world = std::make_unique<TestWorld>("table");
+    world->OpenStore();
     platform::TestHarness::Options options;
     options.width = Width;
     options.height = Height;
@@ -101,7 +103,7 @@ void TableFixture::TearDown() {
     view = nullptr;
     game.reset();
     harness.reset();
-    GameSettings::ResetInstance();
+    world.reset();
 }
 
 void TableFixture::Deal(std::vector<Card> deck, bool settle) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "RandomPlay.h"
+#include "TestWorld.h"
 #include "content/stage/TableView.h"
 #include "control/IViewEvents.h"
 #include "logic/CommandFactory.h"
@@ -80,6 +81,7 @@ protected:
     static constexpr int Width = 720;
     static constexpr int Height = 1280;
 
+    std::unique_ptr<TestWorld> world;
     std::unique_ptr<platform::TestHarness> harness;
     TableViewParts parts;
     SolitaireStageViewHelperClass* view = nullptr;
