@@ -17,6 +17,8 @@ public:
     // The stock's picture: the recycle mark when the waste can go back, the empty mark otherwise.
     virtual void SetDeckImage(bool canRecycle) = 0;
     virtual void SetMovingSpeed(MovementKind kind) = 0;
+    // Cards are being dealt onto the table.
+    virtual bool IsDealing() const = 0;
     // Auto-complete: taps the top cards pass after pass; the stage manager runs it on its own component.
     virtual platform::Routine AutoMoveCard() = 0;
     // The win dance, when the table has one; onDone runs once when it ends.

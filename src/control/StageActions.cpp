@@ -238,7 +238,8 @@ void StageManager::OnAuto() {
     stageView->ClearHighlights();
     SetSpeed(MovementKind::AutoComplete);
     if (table != nullptr) {
-        StartRoutine(table->AutoMoveCard());
+        StopAutoMove();
+        autoMoveHandle_ = StartRoutine(table->AutoMoveCard());
     }
     if (IHudView* h = hud) {
         h->VisibleButtonComplete(false);
@@ -263,5 +264,12 @@ platform::Routine StageManager::VisibleButtonCompleteRoutine() {
 void StageManager::ResetAllowAutoComplete(bool value) {
     if (scoreKeeper) {
         scoreKeeper->allowAutoComplete = value;
+    }
+}
+
+void StageManager::StopAutoMove() {
+    if (autoMoveHandle_) {
+        StopRoutine(autoMoveHandle_);
+        autoMoveHandle_ = {};
     }
 }

@@ -20,6 +20,7 @@
 // Dealing a game, restarting it and the state between games.
 
 void StageManager::ResetGameState() {
+    StopAutoMove();
     spImageAlpha = 0;
     history.Clear();
     if (commandUpdater != nullptr) {
@@ -56,6 +57,8 @@ void StageManager::OnNewGame() {
     if (viewSwitch->target != nullptr) {
         stageView->ClearHighlights();
     }
+    StopAutoMove();
+    rebuilding_ = true;
     if (table != nullptr) {
         table->RemoveCards();
     }
@@ -126,6 +129,7 @@ void StageManager::BuildGame() {
     ZoneIdTable zones = gameLogic->GetZoneIdTable();
     stageView->InitBoard(zones.NoneId, zones.DeckId, zones.FoundationIds, zones.TableauIds,
                          gameLogic->GetInitialCards(), tableauPattern);
+    rebuilding_ = false;
     RefreshDeckImage();
     RestartDiagnostics();
 }
@@ -151,6 +155,7 @@ void StageManager::RestartDiagnostics() {
 }
 
 void StageManager::OnRestartGame() {
+    StopAutoMove();
     scoreKeeper->ResetForNewGame();
     if (hud != nullptr) {
         hud->ResetStatusBars();

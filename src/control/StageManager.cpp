@@ -86,6 +86,11 @@ bool StageManager::IsLogicLive() const {
     return replaying || continueGame == nullptr || continueGame->loadSuccess;
 }
 
+// A deal is on the table and settled into play: not being emptied, rebuilt or dealt.
+bool StageManager::TableInPlay() const {
+    return !rebuilding_ && (table == nullptr || !table->IsDealing());
+}
+
 // The deals go through the manager the flow dispatcher names, when it names one.
 StageManager& StageManager::FlowTarget() {
     if (flow != nullptr && flow->stageManager != nullptr) {
@@ -116,10 +121,11 @@ void StageManager::Tick(float dt) {
         return;
     }
     scoreKeeper->Tick(dt);
-    if (scoreKeeper->allowAutoComplete && gameLogic->CanAutoComplete()) {
+    if (scoreKeeper->allowAutoComplete && TableInPlay() && gameLogic->CanAutoComplete()) {
         scoreKeeper->allowAutoComplete = false;
         RunLater(0.5f, [this] {
-            if (IHudView* h = hud) {
+            // Still the same finished position: no new deal came in meanwhile.
+            if (IHudView* h = hud; h != nullptr && TableInPlay() && gameLogic && gameLogic->CanAutoComplete()) {
                 h->VisibleButtonComplete(true);
             }
         });

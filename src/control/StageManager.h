@@ -184,6 +184,11 @@ private:
     void LeaveSolutionLayout();
     bool AutoHint();
     StageManager& FlowTarget();
+    bool TableInPlay() const;
+    void StopAutoMove();
+    // From emptying the table for a new deal until that deal is built.
+    bool rebuilding_ = false;
+    platform::RoutineHandle autoMoveHandle_;
     platform::Routine NewGameRoutine();
     platform::Routine PlaybackRoutine();
     platform::Routine VisibleButtonCompleteRoutine();

@@ -286,6 +286,13 @@ platform::Routine ContinueModeGame::RestoreRoutine() {
         ClearAllDataCard(false);
         co_return;
     }
+    if (resumeTable != nullptr) {
+        // A game left while an uncovered card was turning comes back with it turned: a column never
+        // ends on a face-down card the player cannot turn.
+        if (const int turned = resumeTable->TurnUpColumnTops(); turned > 0) {
+            platform::Log::Info("Saved game: " + std::to_string(turned) + " uncovered card(s) turned face up");
+        }
+    }
     co_await platform::WaitSeconds(1.0f);
     restoring = false;
     loadSuccess = true;

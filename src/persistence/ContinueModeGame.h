@@ -80,6 +80,8 @@ public:
     virtual bool PlaceCardForResume(int cardId, int onId, bool faceUp) = 0;
     // The pile root item id of each saved pile group id, or -1 when there is none.
     virtual int PileRootId(int groupId) const = 0;
+    // Turns face up every tableau column's top card that lies face down; how many it turned.
+    virtual int TurnUpColumnTops() = 0;
 };
 
 // What the restore asks of the stage manager.

@@ -27,7 +27,8 @@ const DataCardResumeGroup& CardHeader::GetAllChildCard() {
         record.id = cards[i]->Id;
         record.bestPlaceId = 0;
         record.parentID = 0;
-        record.isOpen = cards[i]->isOppened;
+        // A card in the middle of turning is saved with the face it is turning to.
+        record.isOpen = cards[i]->isFlipping ? cards[i]->flipToFaceUp : cards[i]->isOppened;
         resumeGroup.dataCardResumes.push_back(record);
     }
     return resumeGroup;

@@ -99,6 +99,9 @@ void CardItem::Update() {
         flipPhase = 1;
         isFlipping = false;
         SetFlipWidth(1);
+        if (view != nullptr) {
+            view->OnCardTurned(this);
+        }
         return;
     }
     SetFlipWidth(-flipPhase);

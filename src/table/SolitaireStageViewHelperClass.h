@@ -93,6 +93,8 @@ public:
     void attachCard(CardItem* card, CardItem* target);
     void MoveCard(CardItem* card, CardItem* target, bool animate, std::function<void()> callback = {});
     void setOffset(CardItem* card, CardItem* target, platform::Vector2 offset);
+    // A card finished turning over: the layout as the player now sees it is saved.
+    void OnCardTurned(CardItem* card);
     void updateOffset(CardItem* card, bool animate);
     static platform::Vector2 GetChildOffset(const CardItem* card);
     void BringStackToFront(CardItem* card);
@@ -143,9 +145,10 @@ public:
     void ResetDeckForResume() override;
     bool PlaceCardForResume(int cardId, int onId, bool faceUp) override;
     int PileRootId(int groupId) const override;
+    int TurnUpColumnTops() override;
     void SaveMedalCurrentMonth();
     // True while cards are being dealt.
-    bool IsDealing() const { return dealing_; }
+    bool IsDealing() const override { return dealing_; }
 
     // Motion and effects.
     void TurnCard(CardItem* card, bool up);
@@ -184,6 +187,9 @@ private:
     platform::Routine TurnLater(platform::Ref<CardItem> card, float delay);
     platform::Routine EnableActionsLater(float delay);
     bool Restoring() const;
+    bool AnyCardMoving() const;
+    // Saves the whole layout, the steps and the status, unless a deal or a restore is under way.
+    void SaveLayout(int fromRootId, int toRootId);
     // A card back in the waste after a hint or a drag: only the waste's top stays clickable.
     void RefreshWasteClicks(CardItem* card);
     std::vector<CardItem*> registry_;  // registration order

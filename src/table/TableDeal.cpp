@@ -75,6 +75,8 @@ void SolitaireStageViewHelperClass::Init(int /*noneId*/, int stockId, std::span<
         if (hud != nullptr) {
             hud->VisibleButtonComplete(false);
         }
+        // The restore lays the cards out while loading, when nothing is saved; every change after it is.
+        isBuilding = false;
         if (savedGame != nullptr) {
             savedGame->LoadContinueMatch();
         }
@@ -135,6 +137,21 @@ platform::Routine SolitaireStageViewHelperClass::DealRoutine(TableauPattern patt
         hud->VisibleButtonsAction(true);
     }
     dealing_ = false;
+    // Once the last dealt card has landed, every change of the table is the player's and is saved.
+    co_await platform::WaitUntil([this] { return !AnyCardMoving(); });
+    isBuilding = false;
+}
+
+bool SolitaireStageViewHelperClass::AnyCardMoving() const {
+    for (const CardItem* item : registry_) {
+        if (item->isFlipping) {
+            return true;
+        }
+        if (const auto* move = item->GetComponent<CardMove>(); move != nullptr && move->IsMoving()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SolitaireStageViewHelperClass::DealCardTo(CardItem* card, CardItem* target, bool faceUp) {
@@ -155,6 +172,7 @@ void SolitaireStageViewHelperClass::DealCardTo(CardItem* card, CardItem* target,
 
 void SolitaireStageViewHelperClass::Reset(const std::vector<int>& cardIds, std::function<void()> callback) {
     isBuilding = true;
+    isAutoMoving = false;
     if (dealHandle_) {
         StopRoutine(dealHandle_);
         dealHandle_ = {};
@@ -173,6 +191,8 @@ void SolitaireStageViewHelperClass::ResetView() {
 }
 
 void SolitaireStageViewHelperClass::RemoveCards() {
+    // Nothing of the old deal acts on the next one.
+    isAutoMoving = false;
     if (dealHandle_) {
         StopRoutine(dealHandle_);
         dealHandle_ = {};

@@ -147,8 +147,15 @@ std::vector<CardItem*> SolitaireStageViewHelperClass::CollectAutoMoveCards() con
 
 platform::Routine SolitaireStageViewHelperClass::AutoMoveCard() {
     isAutoMoving = true;
+    std::vector<CardItem*> lastTops;
     while (isAutoMoving) {
         autoMoveCards = CollectAutoMoveCards();
+        // No card left to tap, or the same tops as before the last pass: nothing went up, and nothing will.
+        if (autoMoveCards.empty() || autoMoveCards == lastTops) {
+            isAutoMoving = false;
+            break;
+        }
+        lastTops = autoMoveCards;
         co_await platform::WaitSeconds(0.02f);
         std::vector<platform::Ref<CardItem>> pass(autoMoveCards.begin(), autoMoveCards.end());
         for (const platform::Ref<CardItem>& card : pass) {

@@ -134,12 +134,25 @@ void SolitaireStageViewHelperClass::setOffset(CardItem* card, CardItem* target, 
     }
     const int from = card->RootItem() != nullptr ? card->RootItem()->Id : -1;
     const int to = target->RootItem() != nullptr ? target->RootItem()->Id : -1;
-    if (savedGame != nullptr) {
-        savedGame->SaveDataCardInMatch(false, from, to);
-        if (viewEvents != nullptr) {
-            const GameStatus status = viewEvents->CurrentStatus();
-            savedGame->SaveTimeAndMove(status.moves, status.seconds, status.score);
-        }
+    SaveLayout(from, to);
+}
+
+void SolitaireStageViewHelperClass::OnCardTurned(CardItem* card) {
+    if (!IsLoaded() || isBuilding) {
+        return;
+    }
+    const int root = card->RootItem() != nullptr ? card->RootItem()->Id : -1;
+    SaveLayout(root, root);
+}
+
+void SolitaireStageViewHelperClass::SaveLayout(int fromRootId, int toRootId) {
+    if (savedGame == nullptr || !IsLoaded() || isBuilding) {
+        return;
+    }
+    savedGame->SaveDataCardInMatch(false, fromRootId, toRootId);
+    if (viewEvents != nullptr) {
+        const GameStatus status = viewEvents->CurrentStatus();
+        savedGame->SaveTimeAndMove(status.moves, status.seconds, status.score);
     }
 }
 

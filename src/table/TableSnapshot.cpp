@@ -123,3 +123,15 @@ void SolitaireStageViewHelperClass::SaveMedalCurrentMonth() {
                                    settings.calendarGameYear),
         1);
 }
+
+int SolitaireStageViewHelperClass::TurnUpColumnTops() {
+    int turned = 0;
+    for (CardItem* root : tableuStacks) {
+        CardItem* top = root->getChildestItem();
+        if (top != root && !top->isOppened) {
+            top->openCard(true);
+            ++turned;
+        }
+    }
+    return turned;
+}

@@ -169,7 +169,7 @@ TEST_F(TableFixture, TurningUpShowsTheBackNarrowingThenTheFaceAndTurningDownIsAt
     EXPECT_FALSE(card->faceImage->Owner().ActiveSelf());
 }
 
-TEST_F(TableFixture, AutoCompleteTapsTheTopOfEveryColumnInOrderAPassAfterAPass) {
+TEST_F(TableFixture, AutoCompleteTapsTheTopOfEveryColumnInOrderAndStopsAfterAPassThatMovesNothing) {
     Deal(ShuffledDeck(18));
     Recorder recorder;
     view->viewEvents = &recorder;
@@ -185,14 +185,10 @@ TEST_F(TableFixture, AutoCompleteTapsTheTopOfEveryColumnInOrderAPassAfterAPass) 
         EXPECT_EQ(recorder.taps[i].cardId, tops[i]);
         EXPECT_TRUE(recorder.taps[i].isAuto);
     }
+    // The recorder moves nothing: the same tops again end the loop instead of tapping on for ever.
     harness->StepSeconds(0.6);
-    ASSERT_GE(recorder.taps.size(), 14u) << "the second pass";
-    EXPECT_EQ(recorder.taps[7].cardId, tops[0]);
-    view->isAutoMoving = false;
-    harness->StepSeconds(0.5);
-    const size_t stopped = recorder.taps.size();
-    harness->StepSeconds(0.5);
-    EXPECT_EQ(recorder.taps.size(), stopped);
+    EXPECT_FALSE(view->isAutoMoving);
+    EXPECT_EQ(recorder.taps.size(), 7u);
     view->StopRoutine(handle);
 }
 
