@@ -448,13 +448,12 @@ void Engine::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SHOWN:
                     RaisePause(false);
                     break;
+                // Focus on another window leaves the game on screen: no pause, only hiding it is one.
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     RaiseFocus(false);
-                    RaisePause(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     RaiseFocus(true);
-                    RaisePause(false);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     GameObject::NoteChange();  // the window lost its picture: draw it again

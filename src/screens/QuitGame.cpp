@@ -2,16 +2,14 @@
 
 #include "platform/Application.h"
 #include "platform/Input.h"
-#include "platform/Time.h"
 #include "screens/BackScreen.h"
 
 void QuitGame::Update() {
     if (!platform::Input::GetKeyUp(platform::KeyCode::Escape)) {
         return;
     }
-    // A registered window takes the key (the pop-up manager's back handling closes it).
-    if (BackScreen::instance && (!BackScreen::instance->windows.empty() ||
-                                 BackScreen::instance->closedFrame == platform::Time::FrameCount())) {
+    // Anything shown over the menu, or a registered window, takes the key.
+    if (BackScreen::instance && BackScreen::instance->TakesBackKey()) {
         return;
     }
 #ifdef __ANDROID__

@@ -121,6 +121,6 @@ void RateUsController::PopUpReviewApp(bool ask) {
     }
     manager->ShowDialog(
         "REVIEW THIS GAME",
-        "Thanks for playing\n'Solitaire '.\nIf you like this game, please write\nsome rewiev for us!",
+        "Thanks for playing\n'Solitaire'.\nIf you like this game, please write\nsome review for us!",
         std::move(choices));
 }

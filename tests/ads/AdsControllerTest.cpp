@@ -1,11 +1,16 @@
 #include "WindowsFixture.h"
 #include "ads/AdsController.h"
 #include "platform/AdsSdk.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "screens/PopUpManager.h"
+
+#include <SDL.h>
 
 using platform::AdFormat;
+using platform::Application;
 using platform::AdsSdk;
 using platform::GameObject;
 using platform::PlayerPrefs;
@@ -35,6 +40,16 @@ protected:
         H().StepSeconds(seconds);
         H().GetEngine().RaisePause(false);
         H().Step(2);
+    }
+    // Window events through SDL's queue, read by the next frame's poll.
+    void PushWindowEvents(const std::vector<SDL_WindowEventID>& events) {
+        for (SDL_WindowEventID id : events) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = static_cast<Uint8>(id);
+            SDL_PushEvent(&e);
+        }
+        H().Step();
     }
 };
 
@@ -87,6 +102,71 @@ TEST_F(AdsTest, AResumeShowsAnInterstitialOnlyAfterMoreThanASecondAway) {
     H().StepSeconds(1.5);
     ASSERT_NE(AdsController::instance->interstitialAd, nullptr);
     EXPECT_TRUE(AdsController::instance->interstitialAd->CanShowAd());
+}
+
+TEST_F(AdsTest, FocusOnAnotherWindowIsNoTimeAwayButAMinimisedWindowIs) {
+    Launch(false);
+    H().StepSeconds(2.0);
+    ASSERT_TRUE(H().Logs().Contains("Interstitial ad loaded with response : "));
+    struct Case {
+        const char* what;
+        std::vector<SDL_WindowEventID> away, back;
+        std::optional<AdFormat> shown;
+    };
+    const Case cases[] = {
+        {"focus on another window", {SDL_WINDOWEVENT_FOCUS_LOST}, {SDL_WINDOWEVENT_FOCUS_GAINED}, std::nullopt},
+        {"minimised",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED},
+         {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         AdFormat::Interstitial},
+    };
+    for (const Case& c : cases) {
+        PushWindowEvents(c.away);
+        H().StepSeconds(2.0);
+        PushWindowEvents(c.back);
+        H().Step(2);
+        EXPECT_EQ(OnScreen(), c.shown) << c.what;
+        EXPECT_EQ(AdsController::instance->isShowingAd, c.shown.has_value()) << c.what;
+    }
+}
+
+// The back key (a real Escape through the engine) over a full-screen ad: it closes the ad once the close
+// button shows and does nothing before; the program never quits, and a dialog beneath stays open.
+TEST_F(AdsTest, EscapeOverAFullScreenAdClosesItOnlyOnceItsCloseButtonShows) {
+    auto& ads = Launch(false);
+    H().StepSeconds(2.0);
+    Manager().ShowDialog("RESET STATS", "Delete all stats data.\nAre you sure?",
+                         {DialogChoice("Ok", 2, [] { PopUpManager::Instance()->Close(); })});
+    H().StepSeconds(0.5);
+    ads.ShowRewardBasedVideo();
+    H().Step(2);
+    ASSERT_EQ(OnScreen(), AdFormat::Rewarded);
+    ASSERT_EQ(GameObject::FindGlobal("Ad Close"), nullptr) << "the countdown runs";
+    H().PressKey(SDL_SCANCODE_ESCAPE);
+    H().Step(2);
+    EXPECT_EQ(OnScreen(), AdFormat::Rewarded);
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_TRUE(Manager().dialogScreen->ActiveSelf());
+
+    H().StepSeconds(6.0);
+    ASSERT_NE(GameObject::FindGlobal("Ad Close"), nullptr);
+    H().PressKey(SDL_SCANCODE_ESCAPE);
+    H().Step(2);
+    EXPECT_EQ(OnScreen(), std::nullopt);
+    EXPECT_EQ(GameObject::FindGlobal("Ad Screen"), nullptr);
+    EXPECT_FALSE(ads.isShowingAd);
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_TRUE(Manager().dialogScreen->ActiveSelf()) << "only the ad closed";
+
+    // An interstitial has its close button at once.
+    ads.ShowInterstitial();
+    H().Step(2);
+    ASSERT_EQ(OnScreen(), AdFormat::Interstitial);
+    H().PressKey(SDL_SCANCODE_ESCAPE);
+    H().Step(2);
+    EXPECT_EQ(OnScreen(), std::nullopt);
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_TRUE(Manager().dialogScreen->ActiveSelf());
 }
 
 TEST_F(AdsTest, ARewardedAdPaysItsCallbackOnlyWhenOneWasReady) {

@@ -1,5 +1,6 @@
 #include "Recorder.h"
 
+#include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -182,6 +183,48 @@ TEST_F(LifeCycle, BackgroundAndForegroundEventsRaisePauseAndResumeOnce) {
     }
     h.Step();
     EXPECT_EQ(Without(log, "Update"), (std::vector<std::string>{"A.Pause", "A.Resume"}));
+}
+
+// Real window events, as a desktop sends them: focus moving to another window is no pause, hiding or
+// minimising the window is, and each comes back once.
+TEST_F(LifeCycle, OnlyAHiddenOrMinimisedWindowPausesNotFocusOnAnotherWindow) {
+    GameObject::Create("A")->AddComponent<Recorder>();
+    h.Step();
+    struct Case {
+        const char* what;
+        std::vector<SDL_WindowEventID> away, back;
+        bool focusedAway;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"focus on another window", {SDL_WINDOWEVENT_FOCUS_LOST}, {SDL_WINDOWEVENT_FOCUS_GAINED}, false, {}},
+        {"minimised and restored",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED},
+         {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         false,
+         {"A.Pause", "A.Resume"}},
+        {"hidden and shown", {SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN}, true, {"A.Pause", "A.Resume"}},
+    };
+    auto push = [this](const std::vector<SDL_WindowEventID>& events) {
+        for (SDL_WindowEventID id : events) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = static_cast<Uint8>(id);
+            SDL_PushEvent(&e);
+        }
+        h.Step();
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        push(c.away);
+        EXPECT_EQ(Application::IsFocused(), c.focusedAway) << c.what;
+        EXPECT_EQ(Application::IsPaused(), !c.calls.empty()) << c.what;
+        h.StepSeconds(1.5);
+        push(c.back);
+        EXPECT_TRUE(Application::IsFocused()) << c.what;
+        EXPECT_FALSE(Application::IsPaused()) << c.what;
+        EXPECT_EQ(Without(log, "Update"), c.calls) << c.what;
+    }
 }
 
 namespace {

@@ -1,4 +1,8 @@
 #include "WindowsFixture.h"
+
+#include <SDL.h>
+
+#include "platform/Application.h"
 #include "persistence/GameSettings.h"
 #include "platform/GameObject.h"
 #include "screens/MainMenuScreen.h"
@@ -88,4 +92,26 @@ TEST_F(MainMenuTest, TheDailyChallengeAsksToChangeScoringUnlessItIsStandard) {
         EXPECT_EQ(s.isOneCardSet, c.expectOneCard);
         EXPECT_EQ(windows->calendars, c.expectCalendars);
     }
+}
+
+// Over the menu, the scoring question takes a real Escape and closes without changing the scoring; at the
+// bare menu the key quits, as it always did.
+TEST_F(MainMenuTest, EscapeOverTheScoringQuestionClosesItAndAtTheBareMenuQuits) {
+    auto& s = GameSettings::Instance();
+    s.isMenu = true;
+    s.isStandardSet = false;
+    s.isVegasSet = true;
+    H().Step(2);
+    Menu().ShowCallendar();
+    H().StepSeconds(0.5);
+    ASSERT_TRUE(Manager().dialogScreen->ActiveSelf());
+    H().PressKey(SDL_SCANCODE_ESCAPE);
+    H().StepSeconds(0.5);
+    EXPECT_FALSE(Manager().dialogScreen->ActiveSelf());
+    EXPECT_FALSE(platform::Application::IsQuitting());
+    EXPECT_TRUE(s.isVegasSet);
+    EXPECT_EQ(windows->calendars, 0);
+    EXPECT_TRUE(IsShown("Play"));
+    H().PressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(platform::Application::IsQuitting());
 }

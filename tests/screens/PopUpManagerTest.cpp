@@ -1,4 +1,7 @@
 #include "WindowsFixture.h"
+
+#include <SDL.h>
+
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
@@ -91,10 +94,83 @@ TEST_F(WindowsTest, BackKeyClosesTheRegisteredWindowThenQuits) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
-TEST_F(WindowsTest, BackKeyWithNoRegisteredWindowQuitsEvenOverADialog) {
-    Manager().ShowDialog("DONE", "Would you like to start a new game?", Closing({"New Game", "Restart"}));
+// A real Escape through the engine over each kind of window with choices: the window closes as its way
+// out does (a lone choice is that way; of several, none is taken and the window simply closes) and the
+// program keeps running.
+TEST_F(WindowsTest, EscapeOverADialogOrAResultWindowClosesItAndTheProgramKeepsRunning) {
+    std::vector<std::string> pressed;
+    auto recording = [&pressed](std::vector<std::string> labels) {
+        std::vector<DialogChoice> out;
+        for (auto& label : labels) {
+            out.emplace_back(label, 0, [&pressed, label] {
+                pressed.push_back(label);
+                PopUpManager::Instance()->Close();
+            });
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        GameObject* PopUpManager::*window;
+        std::vector<std::string> taken;
+    };
+    const Case cases[] = {
+        {"a dialog of two choices",
+         [&] {
+             Manager().ShowDialog("DONE", "Would you like to start a new game?",
+                                  recording({"New Game", "Restart"}));
+         },
+         &PopUpManager::dialogScreen,
+         {}},
+        {"a dialog of one choice",
+         [&] {
+             Manager().ShowDialog("CAN NOT BE CHANGED!", "You cannot change game mode of Daily Challenge.",
+                                  recording({"Close"}));
+         },
+         &PopUpManager::dialogScreen,
+         {"Close"}},
+        {"the result window", [&] { Manager().ShowResult(std::nullopt, {}, true, recording({"New Game"})); },
+         &PopUpManager::winNormalScreen, {"New Game"}},
+        {"the daily result window",
+         [&] { Manager().ShowScroll(std::nullopt, {}, true, recording({"Continue"})); },
+         &PopUpManager::winDailyScreen, {"Continue"}},
+    };
+    for (const Case& c : cases) {
+        pressed.clear();
+        c.open();
+        H().StepSeconds(0.5);
+        ASSERT_TRUE((Manager().*c.window)->ActiveSelf()) << c.what;
+        H().PressKey(SDL_SCANCODE_ESCAPE);
+        H().StepSeconds(0.5);
+        EXPECT_FALSE((Manager().*c.window)->ActiveSelf()) << c.what;
+        EXPECT_EQ(Animator().count, 0) << c.what;
+        EXPECT_EQ(pressed, c.taken) << c.what;
+        EXPECT_FALSE(Application::IsQuitting()) << c.what;
+    }
+    // At the bare table the key quits, as it always did.
+    H().PressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+// The reset question over the statistics window: one Escape closes the question and keeps the stats, the
+// next closes the window, the third quits.
+TEST_F(WindowsTest, EscapeClosesTheTopWindowOnlyAndQuitsOnlyAtTheBareTable) {
+    Manager().ShowStats();
     H().StepSeconds(0.5);
-    H().PressBack();
+    Press("Reset");
+    H().StepSeconds(0.5);
+    ASSERT_TRUE(Manager().dialogScreen->ActiveSelf());
+    H().PressKey(SDL_SCANCODE_ESCAPE);
+    H().StepSeconds(0.5);
+    EXPECT_FALSE(Manager().dialogScreen->ActiveSelf());
+    EXPECT_TRUE(Manager().statsScreen->ActiveSelf());
+    EXPECT_FALSE(Application::IsQuitting());
+    H().PressKey(SDL_SCANCODE_ESCAPE);
+    H().StepSeconds(0.5);
+    EXPECT_FALSE(Manager().statsScreen->ActiveSelf());
+    EXPECT_FALSE(Application::IsQuitting());
+    H().PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_TRUE(Application::IsQuitting());
 }
 

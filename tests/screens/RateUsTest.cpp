@@ -2,6 +2,8 @@
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Text.h"
+#include "screens/DialogWindowScreen.h"
 #include "screens/PopUpManager.h"
 #include "screens/RateUsController.h"
 
@@ -109,4 +111,29 @@ TEST_F(RateUsTest, TheLaunchCheckWaitsUntilTheSavedGameIsRestored) {
     Dismiss();
     H().StepSeconds(1.0);
     EXPECT_FALSE(Prompted()) << "once per launch";
+}
+
+// The words the player reads, in both forms of the prompt, as the dialog's labels show them.
+TEST_F(RateUsTest, ThePromptNamesTheGameAndAsksForAReview) {
+    auto& rate = Launch();
+    auto* dialog = Manager().dialogScreen->GetComponent<DialogWindowScreen>();
+    const std::string text =
+        "Thanks for playing\n'Solitaire'.\nIf you like this game, please write\nsome review for us!";
+    struct Case {
+        bool ask;
+        std::vector<std::string> buttons;
+    } cases[] = {{true, {"Rate Us", "No, thanks"}}, {false, {"OK", "Close"}}};
+    for (const Case& c : cases) {
+        rate.PopUpReviewApp(c.ask);
+        H().StepSeconds(0.5);
+        ASSERT_TRUE(Prompted());
+        EXPECT_EQ(dialog->headText->GetText(), "REVIEW THIS GAME");
+        EXPECT_EQ(dialog->infoText->GetText(), text);
+        std::vector<std::string> shown;
+        for (auto* button : dialog->createdButtons) {
+            shown.push_back(button->GetComponentInChildren<platform::Text>()->GetText());
+        }
+        EXPECT_EQ(shown, c.buttons);
+        Dismiss();
+    }
 }
