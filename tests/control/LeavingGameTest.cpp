@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "StageFixture.h"
+#include "platform/Log.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "logic/GameLogic.h"
@@ -145,8 +146,14 @@ TEST_F(LeavingGameTest, EachGameCountsOnceAsPlayedHoweverOftenItIsRestored) {
         PlayAMove();
         if (game == 2 || game == 4) {
             const int moves = Manager().scoreKeeper->moves;
+            const std::size_t undoable = Manager().history.Count();
+            platform::Log::Capture capture;
             RestartApp();
             ASSERT_EQ(Manager().scoreKeeper->moves, moves) << "game " << game << " was restored";
+            EXPECT_EQ(Manager().history.Count(), undoable) << "game " << game << " keeps its undo history";
+            for (const std::string& line : capture.Lines()) {
+                EXPECT_EQ(line.find("do not match"), std::string::npos) << line;
+            }
             PlayAMove();
         }
         EXPECT_EQ(Played(), game) << "game " << game;
