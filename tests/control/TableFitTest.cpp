@@ -8,6 +8,7 @@
 #include "StageFixture.h"
 #include "ads/AdsController.h"
 #include "persistence/ContinueModeGame.h"
+#include "orientation/DeviceOrientationHandler.h"
 #include "platform/AdsSdk.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -147,6 +148,10 @@ TEST_P(LongColumnTest, EveryCardOfALongColumnEndsAboveTheBottomPanelAndTheBanner
     StartApp();
     // The banner's load, the respacing and its short slide.
     harness->StepSeconds(2.5);
+    if (platform::AdsSdk::IsShowingFullScreen()) {
+        Press("Ad Close");  // the second launch's app-open ad
+        harness->Step(2);
+    }
     WaitSettled();
     const CardItem* root = View().tableuStacks[6];
     const std::vector<CardItem*> column = root->getChildCardsList();
@@ -190,10 +195,18 @@ INSTANTIATE_TEST_SUITE_P(Windows, LongColumnTest,
 
 TEST_P(BannerTest, TheBannerShowsInPortraitOverNoCardAndNoButtonAndIsHiddenInLandscape) {
     StartApp();
-    harness->StepSeconds(2.5);
+    if (width > height) {
+        // The handler holds the layout at portrait; a landscape layout is what it announces then.
+        DeviceOrientationHandler* handler = DeviceOrientationHandler::instance();
+        handler->isVertical = false;
+        handler->OnVerticalOrientationChanged.Invoke(false);
+    }
+    // The banner's load and the table's move to its places.
+    harness->StepSeconds(3.5);
     WaitSettled();
     ASSERT_NE(AdsController::bannerView, nullptr);
     const bool portrait = width < height;
+    ASSERT_EQ(View().IsVertical(), portrait);
     const GameObject* banner = Banner();
     EXPECT_EQ(AdsController::bannerView->IsVisible(), portrait);
     ASSERT_EQ(banner != nullptr, portrait) << "shown in portrait, hidden in landscape";
