@@ -183,13 +183,16 @@ float AdsController::BannerHeightPixels() const {
     if (!bannerView || !bannerView->IsLoaded() || !bannerView->IsVisible()) {
         return 0;
     }
-    // The strip as the stand-in draws it; its place on screen is the room it takes.
-    const platform::GameObject* strip = platform::GameObject::FindGlobal("House Ads/Ad Banner");
-    if (strip == nullptr) {
+    // The strip as the stand-in draws it; its place on screen is the room it takes. Looked up once:
+    // this is asked every frame.
+    if (!bannerStrip) {
+        bannerStrip = platform::GameObject::FindGlobal("House Ads/Ad Banner");
+    }
+    if (!bannerStrip || !bannerStrip->ActiveInHierarchy()) {
         return 0;
     }
     platform::Vector2 corners[4];
-    strip->Transform().GetWorldCorners(corners);
+    bannerStrip->Transform().GetWorldCorners(corners);
     float low = corners[0].y;
     float high = corners[0].y;
     for (const platform::Vector2& corner : corners) {

@@ -79,5 +79,6 @@ private:
     int orientationSubscription = 0;
     platform::Ref<platform::GameObject> panel;
     platform::Ref<platform::Text> panelOutput;
+    mutable platform::Ref<platform::GameObject> bannerStrip;
     void BuildTestPanel();
 };
