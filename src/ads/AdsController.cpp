@@ -1,5 +1,6 @@
 #include "ads/AdsController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ads/AdsControllerSettings.h"
@@ -176,6 +177,29 @@ void AdsController::ShowBanner() {
     } else {
         bannerView->Hide();
     }
+}
+
+float AdsController::BannerHeightPixels() const {
+    if (!bannerView || !bannerView->IsLoaded() || !bannerView->IsVisible()) {
+        return 0;
+    }
+    // The strip as the stand-in draws it; its place on screen is the room it takes. Looked up once:
+    // this is asked every frame.
+    if (!bannerStrip) {
+        bannerStrip = platform::GameObject::FindGlobal("House Ads/Ad Banner");
+    }
+    if (!bannerStrip || !bannerStrip->ActiveInHierarchy()) {
+        return 0;
+    }
+    platform::Vector2 corners[4];
+    bannerStrip->Transform().GetWorldCorners(corners);
+    float low = corners[0].y;
+    float high = corners[0].y;
+    for (const platform::Vector2& corner : corners) {
+        low = std::min(low, corner.y);
+        high = std::max(high, corner.y);
+    }
+    return high - low;
 }
 
 void AdsController::ShowOpenAD() {

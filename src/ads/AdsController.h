@@ -54,6 +54,8 @@ public:
     void ShowRewardBasedVideo(std::function<void()> callback = {});
     void VisbileBanner(bool visible);
     void ShowBanner();
+    // The height of the banner strip on screen, in window pixels; 0 while none shows.
+    float BannerHeightPixels() const;
     void ShowOpenAD();
     void RequestVideo();
 
@@ -77,5 +79,6 @@ private:
     int orientationSubscription = 0;
     platform::Ref<platform::GameObject> panel;
     platform::Ref<platform::Text> panelOutput;
+    mutable platform::Ref<platform::GameObject> bannerStrip;
     void BuildTestPanel();
 };

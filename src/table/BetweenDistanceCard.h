@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -17,6 +19,9 @@ public:
     void CheckDistanceCard(bool reset);
     // Card items under the root, the root included.
     int CountItems() const;
+    // The shares of its face-down and face-up spacing (runs: their sums, positive) a column keeps so
+    // that both runs together take at most room; {1, 1} when they fit or room is negative (unbounded).
+    static std::pair<float, float> FitShares(float closedRun, float openRun, float room);
 
     void Start() override;
 

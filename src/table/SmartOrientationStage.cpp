@@ -1,5 +1,11 @@
 #include "table/SmartOrientationStage.h"
 
+#include <cmath>
+
+#include "ads/AdsController.h"
+#include "platform/AdsSdk.h"
+#include "platform/GameObject.h"
+
 #include "persistence/GameSettings.h"
 #include "platform/RectTransform.h"
 #include "table/ITableHud.h"
@@ -25,6 +31,52 @@ platform::Routine SmartOrientationStage::PlaceLater(SmartTransformHand hand, boo
         tableView->ScaleCard(vertical);
         tableView->SetDistanceBetweenCard(true);
     }
+}
+
+void SmartOrientationStage::Update() {
+    const bool vertical = tableView == nullptr || tableView->IsVertical();
+    // A banner made again after its page closed shows by default, so the orientation is kept here.
+    if (ads != nullptr && AdsController::bannerView) {
+        const bool show = vertical && ads->showBanner;
+        if (AdsController::bannerView->IsVisible() != show) {
+            ads->VisbileBanner(show);
+        }
+    }
+    const float pixelsPerUnit = Owner().Transform().LossyScale().y;
+    const float lift =
+        ads != nullptr && vertical && pixelsPerUnit > 0 ? ads->BannerHeightPixels() / pixelsPerUnit : 0.0f;
+    if (std::abs(lift - lift_) > 0.5f) {
+        Lift(lift);
+    }
+}
+
+void SmartOrientationStage::Lift(float units) {
+    if (raised_.empty()) {
+        for (platform::RectTransform* rect : raisedWithBanner) {
+            if (rect != nullptr) {
+                raised_.push_back({rect, rect->AnchoredPosition(), rect->SizeDelta()});
+            }
+        }
+    }
+    for (const Raised& r : raised_) {
+        if (r.rect->AnchorMin().y != r.rect->AnchorMax().y) {
+            r.rect->SetSizeDelta({r.size.x, r.size.y - units});
+            r.rect->SetAnchoredPosition({r.position.x, r.position.y + units * (1 - r.rect->Pivot().y)});
+        } else {
+            r.rect->SetAnchoredPosition({r.position.x, r.position.y + units});
+        }
+    }
+    lift_ = units;
+    if (tableView == nullptr) {
+        return;
+    }
+    if (platform::RectTransform* floor = tableView->tableFloor) {
+        if (floorHeight_ < 0) {
+            floorHeight_ = floor->SizeDelta().y;
+        }
+        floor->SetSizeDelta({floor->SizeDelta().x, floorHeight_ + units});
+    }
+    tableView->SetDistanceBetweenCard(true);
 }
 
 void SmartOrientationStage::ToggleBottomPanel() {

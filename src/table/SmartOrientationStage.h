@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "orientation/CanvasSmartOrientation.h"
+#include "platform/Math.h"
 
 namespace platform {
 class RectTransform;
 }
+class AdsController;
 class ITableHud;
 class SolitaireStageViewHelperClass;
 
@@ -29,10 +31,29 @@ public:
     // toggles; either may be none.
     SolitaireStageViewHelperClass* tableView = nullptr;
     ITableHud* hud = nullptr;
+    // The ads whose banner shows along the foot of the screen in portrait and hides in landscape;
+    // none shows no banner.
+    AdsController* ads = nullptr;
+    // HUD rectangles that rise by the banner's height while it shows, so that it covers none of them:
+    // a stretched one gives up its bottom edge, one anchored to a point moves up.
+    std::vector<platform::RectTransform*> raisedWithBanner;
 
     void OnDeviceOrientationChanged(bool vertical) override;
     void ToggleBottomPanel();
+    // Keeps the banner to the orientation and the table and HUD clear of it.
+    void Update() override;
+    // How far the table's floor and the HUD are raised for the banner, in canvas units.
+    float BannerLift() const { return lift_; }
 
 private:
+    struct Raised {
+        platform::RectTransform* rect;
+        platform::Vector2 position;
+        platform::Vector2 size;
+    };
     platform::Routine PlaceLater(SmartTransformHand hand, bool vertical);
+    void Lift(float units);
+    std::vector<Raised> raised_;
+    float floorHeight_ = -1;
+    float lift_ = 0;
 };

@@ -76,6 +76,9 @@ public:
     std::vector<platform::Ref<CardItem>> highlightedCards;
     platform::RectTransform* sizeCardPortrait = nullptr;
     platform::RectTransform* sizeCardLandSpace = nullptr;
+    // The band along the foot of the table that the HUD's bottom panel (and the banner) take: the
+    // columns end above its top edge. None leaves them unbounded.
+    platform::RectTransform* tableFloor = nullptr;
     std::vector<CardItem*> autoMoveCards;
     bool isAutoMoving = false;
 
@@ -102,6 +105,9 @@ public:
     platform::Vector2 ConvertSizeCard(bool portrait) const;
     static float RatioResolution();
     void SetDistanceBetweenCard(bool reset);
+    // How far the cards on a column root may run below the root's own card before they reach the
+    // floor, in the root's units; negative when nothing bounds them.
+    float ColumnRoom(const CardItem* root) const;
     void UpdateViewSettings();
     void ChangeCardFace();
     bool IsVertical() const;

@@ -225,6 +225,27 @@ void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool reset) {
     }
 }
 
+float SolitaireStageViewHelperClass::ColumnRoom(const CardItem* root) const {
+    if (tableFloor == nullptr || root == nullptr) {
+        return -1;
+    }
+    const float scale = root->rect().LossyScale().y;
+    if (scale <= 0) {
+        return -1;
+    }
+    Vector2 floor[4];
+    tableFloor->GetWorldCorners(floor);
+    Vector2 card[4];
+    root->rect().GetWorldCorners(card);
+    float floorTop = floor[0].y;
+    float cardBottom = card[0].y;
+    for (int i = 1; i < 4; ++i) {
+        floorTop = std::max(floorTop, floor[i].y);
+        cardBottom = std::min(cardBottom, card[i].y);
+    }
+    return std::max(0.0f, (cardBottom - floorTop) / scale);
+}
+
 void SolitaireStageViewHelperClass::UpdateViewSettings() {
     bool any = false;
     for (CardItem* item : registry_) {

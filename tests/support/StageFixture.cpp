@@ -38,15 +38,15 @@ void StageTest::TearDown() {
 }
 
 void StageTest::StartApp() {
-    // No ad network: a full-screen ad would cover the table these tests play on; the ads and their
-    // schedule have their own tests.
+    // No ad network unless a test asks for one: a full-screen ad would cover the table these tests
+    // play on; the ads and their schedule have their own tests.
     platform::AdsSdk::Reset();
-    platform::AdsSdk::Settings().offline = true;
+    platform::AdsSdk::Settings().offline = !adsOnline;
     platform::Application::SetPersistentDataPath(folder);
     platform::PlayerPrefs::Open(folder / "prefs.sqlite");
     platform::TestHarness::Options options;
-    options.width = 720;
-    options.height = 1280;
+    options.width = width;
+    options.height = height;
     options.render = render;
     harness = std::make_unique<platform::TestHarness>(options);
     GameSettings::ResetInstance();

@@ -30,6 +30,11 @@ protected:
     std::function<void(GameSettings&)> configure;
     // Draw frames (for screenshots); off keeps the tests fast.
     bool render = false;
+    // The window, in pixels.
+    int width = 720;
+    int height = 1280;
+    // The ads stand-in serves ads (the banner among them); off, every load fails as offline.
+    bool adsOnline = false;
 
     void SetUp() override;
     void TearDown() override;

@@ -6,6 +6,7 @@
 #include "content/stage/TableLayoutNumbers.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "table/BetweenDistanceCard.h"
 #include "table/CardItem.h"
 #include "table/CardItemsDeck.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -50,6 +51,30 @@ TEST(ColumnSpacing, LongColumnsCompressEvenlyAndNeverWiden) {
                     0.01f)
             << "count " << c.count << " closed " << c.closed << " vertical " << c.vertical << " ratio "
             << c.ratio << " spacing " << spacing;
+    }
+}
+
+TEST(ColumnSpacing, AColumnTooLongForItsRoomClosesUpItsFaceDownCardsFirst) {
+    struct Case {
+        float closedRun, openRun, room;
+        float closedShare, openShare;
+    };
+    const Case cases[] = {
+        {240, 1080, -1, 1, 1},           // unbounded
+        {240, 1080, 1320, 1, 1},         // fits exactly
+        {240, 1080, 1200, 0.5f, 1},      // the face-down run alone gives way
+        {240, 1080, 1000, 0.4f, 0.837f}, // face-down at its floor, then the face-up run
+        {240, 90, 100, 0.303f, 0.303f},  // face-up would close up more than face-down: evenly
+        {240, 0, 60, 0.25f, 0.25f},      // no face-up run: below the floor, evenly
+        {240, 1080, 0, 0, 0},            // no room at all
+    };
+    for (const Case& c : cases) {
+        const auto [closed, open] = BetweenDistanceCard::FitShares(c.closedRun, c.openRun, c.room);
+        EXPECT_NEAR(closed, c.closedShare, 0.001f) << c.closedRun << " " << c.openRun << " in " << c.room;
+        EXPECT_NEAR(open, c.openShare, 0.001f) << c.closedRun << " " << c.openRun << " in " << c.room;
+        if (c.room >= 0) {
+            EXPECT_LE(closed * c.closedRun + open * c.openRun, c.room + 0.01f);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ads/AdsController.h"
 #include "content/art/ArtAssets.h"
 #include "content/art/UiSprites.h"
 #include "content/settings/GameSettingsAsset.h"
@@ -525,6 +526,20 @@ void BuildStageScene() {
     }
     IGameWindows* windows = AddWindowsToStage(parts);
     WireStage(parts, table.canvas, *stageOrientation, windows);
+    // The banner takes the foot of the screen in portrait: the HUD's portrait layout (its bottom panel
+    // and the auto-complete button), the tap catcher that leaves the bottom panel free and the game
+    // menu rise with it, and the table's floor under the columns.
+    if (GameObject* adsNode = GameObject::FindGlobal("AdsController")) {
+        stageOrientation->ads = adsNode->GetComponent<AdsController>();
+    }
+    if (HUDController* hud = parts.hud) {
+        for (GameObject* node : {hud->portraitLayout, hud->triggerLess,
+                                 hud->popUpWindow != nullptr ? &hud->popUpWindow->Owner() : nullptr}) {
+            if (node != nullptr) {
+                stageOrientation->raisedWithBanner.push_back(&node->Transform());
+            }
+        }
+    }
 }
 
 void BuildStartupScene() {

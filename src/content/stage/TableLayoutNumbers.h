@@ -25,6 +25,9 @@ inline constexpr float DropRadiusPitches = 1.5f;
 inline constexpr float TopRowY = -322;
 inline constexpr float TableauY = -566;
 
+// Between a column's last card and the HUD's bottom panel (or the banner) under it.
+inline constexpr float FloorGap = 10;
+
 // Child offsets the roots carry: cards on a tableau root run downward, everything else lies square.
 inline constexpr platform::Vector2 TableuClosedOffset{0, -40};
 inline constexpr platform::Vector2 TableuOpenOffset{0, -90};

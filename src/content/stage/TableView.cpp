@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/ArtAssets.h"
+#include "content/stage/StageSceneLayout.h"
 #include "content/stage/TableLayoutNumbers.h"
 #include "platform/AudioSource.h"
 #include "platform/Canvas.h"
@@ -309,6 +310,16 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
     origin->SetName("Origin Card");
     origin->SetActive(false);
     view->originCard = origin->GetComponent<CardItem>();
+
+    // The band the HUD's bottom panel takes (the banner raises it); the columns end above it.
+    GameObject* floor = GameObject::Create("TableFloor", helper);
+    RectTransform& floorRect = floor->Transform();
+    floorRect.SetAnchors({0, 0}, {1, 0});
+    floorRect.SetPivot({0.5f, 0});
+    floorRect.SetAnchoredPosition({0, 0});
+    floorRect.SetSizeDelta({0, hud_layout::BottomPanelHeight + table_layout::FloorGap});
+    floor->SetActive(false);
+    view->tableFloor = &floorRect;
 
     GameObject* touch = GameObject::Create("TouchPoint", helper);
     Centered(touch->Transform(), {1, 1});

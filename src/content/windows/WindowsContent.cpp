@@ -504,9 +504,8 @@ void RegisterWindowsContent() {
     ads->interstitialUnitIdAndroid = "house-interstitial";
     ads->rewardedUnitIdAndroid = "house-rewarded";
     ads->showGUI = false;
-    // Off until the table's layout leaves room for the strip: at the foot of the screen it covers the
-    // HUD's bottom buttons.
-    ads->showBanner = false;
+    // In portrait the table and the HUD make room for the strip at the foot of the screen.
+    ads->showBanner = true;
     ads->showOpenAD = true;
     ads->firstShowOpenAD = false;
     Resources::Register("AdsControllerSettings", ads);
