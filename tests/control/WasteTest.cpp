@@ -138,13 +138,13 @@ TEST_P(WasteFanTest, TheWasteShowsItsTopThreeCardsFannedOnceSettled) {
 
 INSTANTIATE_TEST_SUITE_P(
     DrawThree, WasteFanTest,
-    ::testing::Values(FanCase{"OneDraw", false, {Step::Draw}},
-                      FanCase{"TwoDraws", false, {Step::Draw, Step::Draw}},
-                      FanCase{"ThreeDraws", false, {Step::Draw, Step::Draw, Step::Draw}},
-                      FanCase{"ThreeDrawsAndAnUndo", false, {Step::Draw, Step::Draw, Step::Draw, Step::Undo}},
-                      FanCase{"TwoDrawsAfterARecycle", false, {Step::Empty, Step::Recycle, Step::Draw, Step::Draw}},
-                      FanCase{"UndoOfARecycle", false, {Step::Empty, Step::Recycle, Step::Undo}},
-                      FanCase{"TwoDrawsLeftHanded", true, {Step::Draw, Step::Draw}}),
+    ::testing::Values(
+        FanCase{"OneDraw", false, {Step::Draw}}, FanCase{"TwoDraws", false, {Step::Draw, Step::Draw}},
+        FanCase{"ThreeDraws", false, {Step::Draw, Step::Draw, Step::Draw}},
+        FanCase{"ThreeDrawsAndAnUndo", false, {Step::Draw, Step::Draw, Step::Draw, Step::Undo}},
+        FanCase{"TwoDrawsAfterARecycle", false, {Step::Empty, Step::Recycle, Step::Draw, Step::Draw}},
+        FanCase{"UndoOfARecycle", false, {Step::Empty, Step::Recycle, Step::Undo}},
+        FanCase{"TwoDrawsLeftHanded", true, {Step::Draw, Step::Draw}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WasteTest, DuringPlaybackAtThreeTimesTheWasteShowsItsTopThreeCardsFanned) {
