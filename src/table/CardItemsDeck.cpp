@@ -1,5 +1,7 @@
 #include "table/CardItemsDeck.h"
 
+#include <vector>
+
 #include "control/IViewEvents.h"
 #include "persistence/GameSettings.h"
 #include "platform/GameObject.h"
@@ -153,7 +155,29 @@ void CardItemsDeck::UpdateWasteClickable() {
     }
 }
 
-void CardItemsDeck::OnPointerDown(platform::PointerEventData& /*data*/) {
+bool CardItemsDeck::OnWastePress(const platform::PointerEventData& data) {
+    if (deckOpenedContainer == nullptr || data.pressTarget == nullptr ||
+        !data.pressTarget->IsChildOf(&deckOpenedContainer->Owner())) {
+        return false;
+    }
+    // Only the waste's top card takes touch: a press here fell through a covered card or hit the empty
+    // slot, and neither draws.
+    const std::vector<CardItem*> waste = deckOpenedContainer->getChildCardsList();
+    for (auto it = waste.rbegin(); it != waste.rend(); ++it) {
+        if ((*it)->rect().ContainsWorldPoint(data.pressPosition)) {
+            if (it != waste.rbegin() && view != nullptr) {
+                view->ShakeCard(*it);
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+void CardItemsDeck::OnPointerDown(platform::PointerEventData& data) {
+    if (OnWastePress(data)) {
+        return;
+    }
     if (viewEvents == nullptr && view != nullptr) {
         viewEvents = view->viewEvents;
     }

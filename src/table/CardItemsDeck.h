@@ -11,7 +11,7 @@ class CardItem;
 class IViewEvents;
 class SolitaireStageViewHelperClass;
 
-// The stock and the waste: presses on the stock, drawing and returning cards, and the waste fan.
+// The stock and the waste: presses on them, drawing and returning cards, and the waste fan.
 class CardItemsDeck : public platform::Component, public platform::IPointerDownHandler {
 public:
     platform::Image* image = nullptr;  // drawn on the empty stock
@@ -50,5 +50,8 @@ public:
     void OnPointerDown(platform::PointerEventData& data) override;
 
 private:
+    // A press on the waste root or through a covered waste card: the covered card under it shakes.
+    // False for a press elsewhere.
+    bool OnWastePress(const platform::PointerEventData& data);
     static CardItemsDeck* instance_;
 };

@@ -89,9 +89,10 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* card, CardItem* target, b
     if (auto* shaker = card->GetComponent<CardShakerAnim>()) {
         shaker->Stop();
     }
-    attachCard(card, target);
+    // Taken before the attach, so that the waste fan the attach lays out has the last word.
     card->offsetForAllChilds = target->offsetForAllChilds;
     card->offsetForAllChildsOpened = target->offsetForAllChildsOpened;
+    attachCard(card, target);
     const Vector2 offset = GetChildOffset(target);
     auto* move = card->GetComponent<CardMove>();
     if (!animate || move == nullptr) {
@@ -105,11 +106,13 @@ void SolitaireStageViewHelperClass::MoveCard(CardItem* card, CardItem* target, b
     BringStackToFront(card);
     platform::Ref<CardItem> cardRef(card);
     platform::Ref<CardItem> targetRef(target);
-    auto arrive = [this, cardRef, targetRef, offset, salute, callback = std::move(callback)] {
+    // The card lands where the target's offset is on arrival: the waste fan may have changed it in
+    // flight (a draw of three, a faster playback).
+    auto arrive = [this, cardRef, targetRef, salute, callback = std::move(callback)] {
         if (!cardRef || !targetRef) {
             return;
         }
-        setOffset(cardRef.Get(), targetRef.Get(), offset);
+        setOffset(cardRef.Get(), targetRef.Get(), GetChildOffset(targetRef.Get()));
         if (salute) {
             cardRef->showSalute();
         }
