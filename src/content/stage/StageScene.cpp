@@ -68,6 +68,7 @@ using ButtonSound = SoundButton::ButtonSoundType;
 // The manual and panel buttons sit in the top panel's corners, beside the play-mode line.
 constexpr float CornerButtonSize = 90;
 constexpr float CornerButtonInset = 80;
+constexpr int CornerGlyphSize = 60;
 
 void Stretch(RectTransform& rt) {
     rt.SetAnchors({0, 0}, {1, 1});
@@ -173,9 +174,10 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
                {CornerButtonInset, L::ModeRowY}, {CornerButtonSize, CornerButtonSize},
                [hud] { hud->OnManualPressed(); });
     // Slides the bottom panel away and back; it stays in the top panel, in reach either way.
-    MakeButton(top, "TogglePanelButton", ui.buttonRound, nullptr, "\u21D5", {1, 1},
-               {-CornerButtonInset, L::ModeRowY}, {CornerButtonSize, CornerButtonSize},
-               [hud] { hud->ToggleBottomPanel(); });
+    GameObject* toggle = MakeButton(top, "TogglePanelButton", ui.buttonRound, nullptr, "\u21D5", {1, 1},
+                                    {-CornerButtonInset, L::ModeRowY}, {CornerButtonSize, CornerButtonSize},
+                                    [hud] { hud->ToggleBottomPanel(); });
+    toggle->Find("Label")->GetComponent<Text>()->SetFontSize(CornerGlyphSize);
 
     // The sliding bottom panel between its two anchors.
     auto* slide = layout->AddComponent<HideBottomPanelAnim>();
