@@ -1,6 +1,6 @@
 #include "control/CommandListUpdater.h"
 
-#include "platform/Time.h"
+#include <algorithm>
 
 CommandListUpdater* CommandListUpdater::instanse = nullptr;
 
@@ -18,10 +18,18 @@ void CommandListUpdater::ExecuteList(const std::vector<GameCommandPtr>& commands
                                      std::function<void()> finished) {
     onStep = std::move(step);
     onFinished = std::move(finished);
+    if (!running && !queue.HasNext()) {
+        framesWaited = 0;
+    }
     for (const auto& command : commands) {
         queue.Add(command);
     }
     paused = false;
+}
+
+void CommandListUpdater::SetPace(int frames, bool landing) {
+    framesPerCommand = std::max(1, frames);
+    waitForLanding = landing;
 }
 
 void CommandListUpdater::Reset() {
@@ -29,16 +37,30 @@ void CommandListUpdater::Reset() {
     onStep = nullptr;
     onFinished = nullptr;
     running = false;
+    framesWaited = 0;
+    framesPerCommand = FramesPerCommand;
+    waitForLanding = false;
 }
 
 void CommandListUpdater::Update() {
-    StepFrame(platform::Time::FrameCount());
+    StepFrame();
 }
 
-void CommandListUpdater::StepFrame(long long frame) {
-    if (frame % FramesPerCommand != 0 || paused) {
+void CommandListUpdater::StepFrame() {
+    if (paused) {
         return;
     }
+    if (!queue.HasNext() && !running) {
+        return;
+    }
+    framesWaited += 1;
+    if (framesWaited < framesPerCommand) {
+        return;
+    }
+    if (waitForLanding && cardsAtRest && !cardsAtRest()) {
+        return;
+    }
+    framesWaited = 0;
     if (queue.HasNext()) {
         queue.ExecuteNext();
         if (onStep) {

@@ -7,8 +7,8 @@
 #include "logic/IGameCommand.h"
 #include "platform/Component.h"
 
-// Plays a list of commands one every tenth frame (solution playback, hint display); the commands it
-// plays are not recorded for undo.
+// Plays a list of commands at a pace: one every tenth frame by default (hint display), faster for the
+// quicker solution playback; the commands it plays are not recorded for undo.
 class CommandListUpdater : public platform::Component {
 public:
     static constexpr int FramesPerCommand = 10;
@@ -20,6 +20,13 @@ public:
     std::function<void()> onFinished;
     bool paused = false;
     bool running = false;
+    // At least this many frames from one command to the next.
+    int framesPerCommand = FramesPerCommand;
+    // When set, the next command (and the end of the list) also waits until the table's cards are at
+    // rest, so that a quick pace never starts a card before the last one has landed.
+    bool waitForLanding = false;
+    // True while no card of the table moves; the scene wires it. None never waits.
+    std::function<bool()> cardsAtRest;
 
     CommandListUpdater();
     ~CommandListUpdater() override;
@@ -29,10 +36,15 @@ public:
                      std::function<void()> finished);
     void Pause() { paused = true; }
     void Continue() { paused = false; }
-    // Drops what is queued and both callbacks.
+    // The pace of what is queued from now on.
+    void SetPace(int frames, bool landing);
+    // Drops what is queued and both callbacks; the pace goes back to its default.
     void Reset();
 
     void Update() override;
-    // One frame's work; the frame number decides whether a command is due.
-    void StepFrame(long long frame);
+    // One frame's work: a command runs once the pace's frames have passed since the last one.
+    void StepFrame();
+
+private:
+    int framesWaited = 0;
 };

@@ -51,7 +51,8 @@ void GameFlowDispatcher::FromMenuToGame() {
     GameSettings& s = GameSettings::Instance();
     s.isMenu = false;
     ClosePopUp();
-    if (!s.isGameStarted && Manager() != nullptr) {
+    // The first deal; afterwards Play goes back to the game on the table.
+    if (Manager() != nullptr && !Manager()->gameLogic) {
         Manager()->OnNewGame();
     }
 }

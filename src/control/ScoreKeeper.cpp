@@ -22,6 +22,7 @@ void ScoreKeeper::ResetForNewGame() {
     autoHintTimer.Reset();
     autoHintArmed = true;
     s.isGameStarted = false;
+    countedAsPlayed = false;
     isWon = false;
     allowAutoComplete = true;
     checkWin = true;
@@ -62,9 +63,10 @@ void ScoreKeeper::OnPlayerAction() {
     GameSettings& s = GameSettings::Instance();
     if (!s.isGameStarted) {
         s.isGameStarted = true;
-        if (stats != nullptr) {
+        if (!countedAsPlayed && stats != nullptr) {
             stats->UpdateStats(StatsMode(), StatKind::gamesPlayed, 1);
         }
+        countedAsPlayed = true;
     }
 }
 
@@ -137,7 +139,7 @@ void ScoreKeeper::RecordWin(int winScore, int seconds, int winMoves) {
 }
 
 void ScoreKeeper::CountLeftGameAsLost() {
-    if (GameSettings::Instance().isGameStarted && !isWon) {
+    if (countedAsPlayed && !isWon) {
         UpdateStreaks(false);
     }
 }

@@ -27,6 +27,8 @@ public:
     bool autoHintArmed = true;
     bool allowAutoComplete = true;
     bool checkWin = true;
+    // The game on the table is in the games-played statistics (a restored game was counted before).
+    bool countedAsPlayed = false;
 
     // The statistics the game counts into; none leaves them untouched.
     StatsSettings* stats = nullptr;
@@ -54,7 +56,7 @@ public:
     static void StoreCumulativeScore(int value);
     void UpdateStreaks(bool won);
     void RecordWin(int winScore, int seconds, int winMoves);
-    // A game counted as played and left unwon counts as lost for the streaks.
+    // A game counted as played (here or before it was saved) and left unwon counts as lost for the streaks.
     void CountLeftGameAsLost();
     // The win bonus: trunc(10000 / t) in single precision, t taken as at least one second.
     static int TimeBonus(float seconds);

@@ -20,9 +20,13 @@
 // Dealing a game, restarting it and the state between games.
 
 void StageManager::ResetGameState() {
-    StopAutoMove();
     spImageAlpha = 0;
     history.Clear();
+    ClearTableState();
+}
+
+void StageManager::ClearTableState() {
+    StopAutoMove();
     if (commandUpdater != nullptr) {
         commandUpdater->Reset();
     }
@@ -37,10 +41,16 @@ void StageManager::ResetGameState() {
     }
 }
 
-void StageManager::StartNextGame() {
+void StageManager::LeaveGame() {
     if (scoreKeeper) {
         scoreKeeper->CountLeftGameAsLost();
+        // The running total is stored as a whole, so storing it again for the same game changes nothing.
+        scoreKeeper->StoreGameEnd();
     }
+}
+
+void StageManager::StartNextGame() {
+    LeaveGame();
     ResetGameState();
     if (IHudView* h = hud) {
         h->VisibleButtonComplete(false);
@@ -154,7 +164,7 @@ void StageManager::RestartDiagnostics() {
     }
 }
 
-void StageManager::OnRestartGame() {
+void StageManager::OnRestartGame(std::function<void()> dealt) {
     StopAutoMove();
     scoreKeeper->ResetForNewGame();
     if (hud != nullptr) {
@@ -168,15 +178,17 @@ void StageManager::OnRestartGame() {
     if (table != nullptr) {
         table->ResetView();
     }
-    stageView->Restart(gameLogic->GetInitialIds(), [] {});
+    stageView->Restart(gameLogic->GetInitialIds(), [dealt = std::move(dealt)] {
+        if (dealt) {
+            dealt();
+        }
+    });
     RefreshDeckImage();
     RestartDiagnostics();
 }
 
-void StageManager::GeneralRestartGame() {
-    if (scoreKeeper) {
-        scoreKeeper->CountLeftGameAsLost();
-    }
+void StageManager::GeneralRestartGame(std::function<void()> dealt) {
+    LeaveGame();
     ResetGameState();
-    FlowTarget().OnRestartGame();
+    FlowTarget().OnRestartGame(std::move(dealt));
 }

@@ -117,7 +117,9 @@ void StageManager::Tick(float dt) {
     if (!scoreKeeper || !gameLogic) {
         return;
     }
-    if (!GameSettings::Instance().isGameStarted || scoreKeeper->isWon) {
+    const GameSettings& s = GameSettings::Instance();
+    // The clock stands still while the main menu covers the game.
+    if (!s.isGameStarted || scoreKeeper->isWon || s.isMenu) {
         return;
     }
     scoreKeeper->Tick(dt);

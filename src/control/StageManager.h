@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,8 +90,9 @@ public:
     void OnDestroy() override;
 
     void OnNewGame();
-    void OnRestartGame();
-    void GeneralRestartGame();
+    // Deals the same deal again; dealt runs once its cards are laid out.
+    void OnRestartGame(std::function<void()> dealt = {});
+    void GeneralRestartGame(std::function<void()> dealt = {});
     void OnPause() {}
     bool GetBestTime() const { return isNewBestTime; }
     // Deals the next game: the common path of the "New Game" choices.
@@ -170,6 +172,10 @@ private:
     static StageManager* _instance;
 
     void PlaySound(const char* name);
+    // Stops what plays on the table (a hint, highlights, tap catchers); the game itself stays.
+    void ClearTableState();
+    // What every way out of the game on the table does first: the loss counted, the running total kept.
+    void LeaveGame();
     void BuildGame();
     void EnsureFactory();
     void RefreshDeckImage();

@@ -8,6 +8,23 @@
 
 // Playing the deal's stored solution back, and the end of it.
 
+namespace {
+
+// Frames from one solution command to the next at each playback speed; a quicker speed also glides the
+// cards quicker, and every command still waits for the last one's cards to land.
+int PlaybackFrames(MovementKind speed) {
+    switch (speed) {
+        case MovementKind::Solution2x:
+            return 5;
+        case MovementKind::Solution3x:
+            return 3;
+        default:
+            return CommandListUpdater::FramesPerCommand;
+    }
+}
+
+}  // namespace
+
 void StageManager::StartSolution() {
     PlaySound("Up");
     stageView->ClearHighlights();
@@ -15,7 +32,15 @@ void StageManager::StartSolution() {
 }
 
 platform::Routine StageManager::PlaybackRoutine() {
-    GeneralRestartGame();
+    // The table takes no tap from the request on. The restart's deal drops every tap catcher when its
+    // cards are down, so the catcher goes up again right then.
+    auto swallowTaps = [this] {
+        if (IHudView* h = hud) {
+            h->setTrigger(false, {});
+        }
+    };
+    GeneralRestartGame(swallowTaps);
+    swallowTaps();
     if (IHudView* h = hud) {
         h->SetSolutionLayout(true);
     }
@@ -29,6 +54,7 @@ platform::Routine StageManager::PlaybackRoutine() {
     }
     if (commandUpdater != nullptr) {
         commandUpdater->ExecuteList(commands, {}, [this] { DoneDialog(); });
+        commandUpdater->SetPace(PlaybackFrames(MovementKind::Solution1x), true);
     }
     scoreKeeper->allowAutoComplete = false;
     scoreKeeper->checkWin = false;
@@ -85,6 +111,7 @@ void StageManager::ExitSolution() {
 void StageManager::ContinueSolution(MovementKind speed) {
     if (commandUpdater != nullptr) {
         commandUpdater->Continue();
+        commandUpdater->SetPace(PlaybackFrames(speed), true);
     }
     SetSpeed(speed);
 }

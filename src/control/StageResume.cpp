@@ -68,6 +68,8 @@ void StageManager::AbortResume() {
 }
 
 void StageManager::AddStatusGame(int score, int time, int moves) {
+    // The game in progress goes on: it was counted as played when it was first played.
+    scoreKeeper->countedAsPlayed = true;
     scoreKeeper->SetMoves(moves);
     scoreKeeper->SetElapsed(time);
     // The saved score is the whole score of that game, carry-over and replayed points included.

@@ -111,9 +111,7 @@ void StageManager::CalendarResult() {
 }
 
 void StageManager::ReturnToCalendar() {
-    if (scoreKeeper) {
-        scoreKeeper->CountLeftGameAsLost();
-    }
+    LeaveGame();
     ResetGameState();
     GameSettings::Instance().isGameStarted = false;
     if (flow != nullptr) {
@@ -131,6 +129,7 @@ void StageManager::LeaveForCalendar() {
 }
 
 void StageManager::BackToMenu() {
-    ResetGameState();
+    // The game stays as it is behind the menu, undo history and score with it: Play returns to it.
+    ClearTableState();
     GameSettings::Instance().isMenu = true;
 }

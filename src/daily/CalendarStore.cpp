@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 
 using platform::Log;
 using platform::PlayerPrefs;
@@ -153,7 +154,7 @@ std::array<std::string, 2> CalendarStore::GetDeal(int day, int month, int year) 
     const bool drawOne = settings_.isOneCardSet;
     const std::string text =
         platform::Resources::LoadText(drawOne ? settings_.textAssetOneCard : settings_.textAssetThreeCards);
-    DealLibrary library(text, drawOne);
+    DealLibrary library(text, drawOne, [](int n) { return platform::Random::Range(0, n); });
     const std::array<std::string, 2> deal = library.PickDeal();
     PlayerPrefs::SetString(key1, deal[0]);
     PlayerPrefs::SetString(key2, deal[1]);

@@ -4,6 +4,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "logic/RandomHelper.h"
+
 namespace {
 
 std::string WithoutCarriageReturn(const std::string& piece) {
@@ -28,7 +30,9 @@ DealLibrary::DealLibrary(std::string_view text, bool drawOne, RandomSource rando
         start = end + 1;
     }
     if (!this->random) {
-        auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+        // The logic reads no entropy of its own: the game passes the engine's generator, and without
+        // one the sequence is the same on every run.
+        auto engine = std::make_shared<std::mt19937>(RandomHelper::DefaultSeed);
         this->random = [engine](int n) { return std::uniform_int_distribution<int>(0, n - 1)(*engine); };
     }
 }

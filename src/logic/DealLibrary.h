@@ -16,7 +16,7 @@ public:
     // The file's text split at every line feed, empty pieces kept.
     std::vector<std::string> lines;
 
-    // Without a random source the library uses a std::mt19937 seeded from std::random_device.
+    // Without a random source the library uses a std::mt19937 with a fixed seed (RandomHelper::DefaultSeed).
     DealLibrary(std::string_view text, bool drawOne, RandomSource random = {});
 
     bool IsDrawOne() const { return drawOne; }

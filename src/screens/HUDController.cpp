@@ -15,6 +15,7 @@
 #include "screens/HUDBottomPanel.h"
 #include "screens/HUDStatusBar.h"
 #include "screens/PopUpButton.h"
+#include "screens/PopUpManager.h"
 #include "screens/SmartOrientationHUD.h"
 
 HUDController* HUDController::_instance = nullptr;
@@ -358,7 +359,10 @@ void HUDController::OnBackToMenuPressed() {
 
 void HUDController::OnDailyChallengeChosen() {
     isMenuOpen = false;
-    if (gameControls != nullptr) {
+    // Leaving for the calendar ends the game on the table; without a calendar window there is nowhere
+    // to go, so the game goes on untouched.
+    PopUpManager* popUps = PopUpManager::Instance();
+    if (gameControls != nullptr && popUps != nullptr && popUps->calendarScreen != nullptr) {
         gameControls->OpenDailyChallenge();
     }
     if (popUpWindow != nullptr) {

@@ -75,6 +75,78 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SolutionSpeedTest,
                                            SpeedCase{"X3Button"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
+// The speed buttons set the pace of the playback as well as the glide of its cards: from the same
+// position, 3x reaches the won table in well under half the frames of 1x.
+TEST_F(PlaybackTest, AQuickerSpeedReachesTheWonTableInFewerFrames) {
+    StartApp();
+    CommandListUpdater& player = *CommandListUpdater::instanse;
+    PopUpManager* windows = PopUpManager::Instance();
+    ASSERT_NE(windows, nullptr);
+    int startIndex = -1;
+    auto framesToWin = [&](const std::string& button) {
+        Press("SolutionButton");
+        harness->StepSeconds(2.0);
+        Press("PauseButton");
+        harness->Step(2);
+        if (startIndex < 0) {
+            startIndex = player.queue.nextIndex;
+        }
+        EXPECT_EQ(player.queue.nextIndex, startIndex) << "each speed starts from the same position";
+        Press(button);
+        int frames = 0;
+        while (frames < 20000 && !(FoundationsFull() && Manager().gameLogic->IsWon() && Settled())) {
+            harness->Step();
+            ++frames;
+        }
+        EXPECT_TRUE(Differences().empty()) << button;
+        EXPECT_TRUE(harness->StepUntil([&] { return windows->dialogScreen->ActiveSelf(); }, 2000)) << button;
+        Press("Restart");
+        WaitSettled();
+        return frames;
+    };
+    const int x1 = framesToWin("PlayButton");
+    const int x2 = framesToWin("X2Button");
+    const int x3 = framesToWin("X3Button");
+    ASSERT_LT(x1, 20000);
+    EXPECT_LT(x2, x1);
+    EXPECT_LT(x3, x2);
+    EXPECT_LE(x3 * 10, x1 * 4) << "1x " << x1 << " frames, 3x " << x3;
+}
+
+// From the press of the solution button the table takes no tap: a card tapped while the deal is laid
+// out again or in the moment before the playback starts stays where it is, and no move is counted.
+class SolutionTapTest : public PlaybackTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SolutionTapTest, ATapInTheSolutionsFirstSecondIsSwallowed) {
+    StartApp();
+    // A dealt top card with a place to go: the restart lays out this same position again.
+    int card = -1;
+    for (int id : TableauTops()) {
+        if (id >= 0 && Manager().gameLogic->HasTarget(id)) {
+            card = id;
+        }
+    }
+    ASSERT_GE(card, 0);
+    Press("SolutionButton");
+    harness->StepSeconds(GetParam());
+    TapCard(card);
+    harness->Step(2);
+    EXPECT_EQ(Manager().scoreKeeper->moves, 0);
+    CommandListUpdater& player = *CommandListUpdater::instanse;
+    ASSERT_TRUE(harness->StepUntil([&] { return player.queue.Count() > 0; }, 200));
+    Press("X3Button");
+    ASSERT_TRUE(
+        harness->StepUntil([&] { return !player.queue.HasNext() && !player.running && Settled(); }, 20000));
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_TRUE(Manager().gameLogic->IsWon());
+    EXPECT_EQ(Manager().scoreKeeper->moves, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SolutionTapTest, ::testing::Values(0.3, 0.9, 1.1, 1.3, 1.5),
+                         [](const auto& info) {
+                             return "At" + std::to_string(static_cast<int>(info.param * 10)) + "Tenths";
+                         });
+
 TEST_F(PlaybackTest, AutoCompleteCarriesTheCardsHomeAndTheGameIsWon) {
     StartApp();
     StageManager& m = Manager();

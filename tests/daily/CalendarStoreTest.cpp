@@ -8,6 +8,7 @@
 #include "logic/DealParser.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Time.h"
 
 using platform::Log;
 using platform::PlayerPrefs;
@@ -189,6 +190,32 @@ TEST_F(CalendarStoreTest, TheSameDaysDealIsKeptAcrossADrawModeChangeAndARestart)
     // Another day asked for in draw three gets a draw-three deal.
     const auto other = CalendarStore().GetDeal(1, 1, 2025);
     EXPECT_EQ(other[1].rfind("5:-1:-1", 0), 0u) << other[1];
+}
+
+// A day's deal is drawn from the engine's generator: the same seed draws the same deals.
+TEST_F(CalendarStoreTest, ADaysNewDealFollowsTheEnginesSeed) {
+    std::vector<std::pair<std::string, std::string>> deals;
+    for (int i = 0; i < 100; ++i) {
+        std::string solution = "3:-1:-1";
+        for (int k = 0; k < i; ++k) {
+            solution += "*3:-1:-1";
+        }
+        deals.emplace_back(DeckLine(1, i % 2 == 1), solution);
+    }
+    WriteDeals("draw1.txt", deals);
+    Settings().isOneCardSet = true;
+    // Each deal told by the number of steps of its solution.
+    std::vector<std::size_t> drawn[2];
+    for (std::vector<std::size_t>& run : drawn) {
+        platform::Random::InitState(7);
+        for (int day = 1; day <= 6; ++day) {
+            run.push_back(DealParser::ParseSolution(CalendarStore().GetDeal(day, 5, 2024)[1]).size());
+            PlayerPrefs::DeleteKey(CalendarStore::DealKey(day, 5, 2024, 1));
+            PlayerPrefs::DeleteKey(CalendarStore::DealKey(day, 5, 2024, 2));
+        }
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_GT(std::set<std::size_t>(drawn[0].begin(), drawn[0].end()).size(), 1u) << "drawn, not fixed";
 }
 
 TEST_F(CalendarStoreTest, AStoredDealThatCannotBeReadIsReplacedAndLogged) {

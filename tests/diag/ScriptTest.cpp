@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include "StageFixture.h"
@@ -109,6 +110,38 @@ TEST_F(ScriptTest, Complete80LeavesAFewStepsAndLogShowsEachLineOnce) {
     const std::string line = "log a line for the script log\n";
     ASSERT_NE(text.find(line), std::string::npos) << text;
     EXPECT_EQ(text.find(line), text.rfind(line)) << "printed twice";
+}
+
+// Every choice the game makes at random (the deal, the new deal of the menu, the place a tapped card
+// goes to among several, the hint) follows the run's seed: on a fresh store, the same lines and seed
+// give the same table, card for card.
+TEST_F(ScriptTest, OneScriptRunTwiceWithOneSeedGivesTheSameGame) {
+    std::vector<std::string> script = {"card -100", "card -100", "press HintButton", "wait 2"};
+    for (int id = 1; id <= 52; id += 2) {
+        script.push_back("card " + std::to_string(id));
+    }
+    for (const char* line : {"dump", "press NewButton", "wait 1", "press MenuRow1", "wait 2", "card -100"}) {
+        script.push_back(line);
+    }
+    for (int id = 52; id >= 1; id -= 3) {
+        script.push_back("card " + std::to_string(id));
+    }
+    script.push_back("dump");
+    std::string runs[2];
+    for (std::string& run : runs) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        StartApp();
+        std::ostringstream out;
+        ScriptPlayer player(harness->GetEngine(), out);
+        for (const std::string& line : script) {
+            ASSERT_TRUE(player.RunLine(line)) << line;
+        }
+        run = out.str();
+        StopApp();
+    }
+    EXPECT_NE(runs[0].find("score "), std::string::npos);
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(ScriptTest, ALineThatCannotRunIsRefused) {

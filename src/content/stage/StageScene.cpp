@@ -46,6 +46,7 @@
 #include "table/CardHeader.h"
 #include "table/CardItem.h"
 #include "table/CardItemsDeck.h"
+#include "table/CardMove.h"
 #include "table/SmoothMovementManager.h"
 #include "table/ImageSettings.h"
 #include "table/SmartOrientationStage.h"
@@ -526,6 +527,14 @@ void BuildStageScene() {
     TableViewParts table = BuildTableCanvas(nullptr);
     parts.tableView = table.view;
     parts.stageView = table.stageView;
+    updater->cardsAtRest = [view = table.view] {
+        for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
+            if (move->IsMoving()) {
+                return false;
+            }
+        }
+        return true;
+    };
     auto* stageOrientation = table.canvas->AddComponent<SmartOrientationStage>();
     // The anchors share the roots' parent rectangle, so their places are the roots' places.
     GameObject* anchors = GameObject::Create("Anchors", &table.view->Owner());
