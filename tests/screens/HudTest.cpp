@@ -4,6 +4,7 @@
 #include "orientation/DeviceOrientationHandler.h"
 #include "persistence/GameSettings.h"
 #include "platform/Audio.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
@@ -230,6 +231,18 @@ TEST_F(HudTest, RefreshingTheTableViewSettingsLaysTheHudOutAgain) {
     EXPECT_TRUE(bar.moveTextContainer->ActiveSelf());
     EXPECT_TRUE(bar.timeTextContainer->ActiveSelf());
     EXPECT_FALSE(bar.scoreTextContainer->ActiveSelf());
+}
+
+TEST_F(HudTest, APressOnTheTableWhileAWindowSlidesInMeetsItsBackdrop) {
+    StartApp();
+    PopUpManager::Instance()->ShowStats();
+    harness->Step(1);
+    ASSERT_TRUE(PopUpManager::Instance()->animator->isAnimating);
+    for (int id : TableauTops()) {
+        platform::GameObject* hit = harness->GetEngine().Events().RaycastTop(VisiblePoint(id));
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->Name(), "Backdrop") << "card " << id;
+    }
 }
 
 }  // namespace
