@@ -170,6 +170,7 @@ TEST_F(HudTest, EveryButtonOfTheHudTheMenuAndTheWindowsPlaysItsClipOnce) {
         {"PauseButton", click},
         {"ExitButton", click},
         {"Restart", click, 2.5},
+        {"OptionsButton", click},
         {"BackButton", click},
     };
     for (const Step& step : steps) {
