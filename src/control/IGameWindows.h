@@ -32,6 +32,8 @@ public:
     virtual void ShowCalendar() = 0;
     virtual void ShowSettings() = 0;
     virtual void ShowStats() = 0;
+    // The how-to-play page; its button leads to the rules.
+    virtual void ShowManual() = 0;
     virtual void ShowInterstitial() = 0;
     virtual void ShowRewardedWithoutReward() = 0;
 };

@@ -211,6 +211,12 @@ void StageManager::StartNewDeal() {
     StartNextGame();
 }
 
+void StageManager::OpenManual() {
+    if (windows != nullptr) {
+        windows->ShowManual();
+    }
+}
+
 void StageManager::OpenStats() {
     if (windows != nullptr) {
         windows->ShowStats();

@@ -124,7 +124,7 @@ public:
     void OpenOptions() override;
     void RestartGame() override;
     void ExitSolution() override;
-    void OpenManual() override {}
+    void OpenManual() override;
     void StartNewDeal() override;
     void UndoMove() override;
     void OpenStats() override;

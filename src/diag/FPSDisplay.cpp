@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
@@ -27,6 +28,28 @@ void FPSDisplay::Layout(int w, int h) {
     label->SetFontSize(std::max(1, h * 2 / 100));
     label->SetAlignment(platform::TextAnchor::UpperLeft);
     label->SetColor({0, 0, 0.5f, 1});
+    if (backing != nullptr) {
+        platform::RectTransform& back = backing->Transform();
+        back.SetAnchors({0, 1}, {0, 1});
+        back.SetPivot({0, 1});
+        FitBacking();
+    }
+}
+
+void FPSDisplay::FitBacking() {
+    if (backing == nullptr || label == nullptr) {
+        return;
+    }
+    const platform::RectTransform& rt = label->Transform();
+    const float margin = std::max(2.0f, static_cast<float>(label->FontSize()) / 4);
+    platform::Vector2 text = label->PreferredSize();
+    if (text.x <= 0) {
+        text = {0, static_cast<float>(label->FontSize())};
+    }
+    platform::RectTransform& back = backing->Transform();
+    const platform::Vector2 corner = rt.AnchoredPosition();
+    back.SetAnchoredPosition({corner.x - margin, corner.y});
+    back.SetSizeDelta({text.x + 2 * margin, std::max(text.y, rt.SizeDelta().y)});
 }
 
 void FPSDisplay::Update() {
@@ -39,5 +62,6 @@ void FPSDisplay::Update() {
     if (text != shown) {
         shown = text;
         label->SetText(text);
+        FitBacking();
     }
 }

@@ -16,6 +16,7 @@
 #include "screens/HUDStatusBar.h"
 #include "screens/PopUpButton.h"
 #include "screens/PopUpManager.h"
+#include "screens/SmartOrientationHUD.h"
 
 HUDController* HUDController::_instance = nullptr;
 
@@ -132,6 +133,23 @@ void HUDController::ToggleBottomPanel() {
             panel->ShowPanel(isBottomPanelShown);
         }
     }
+}
+
+void HUDController::RefreshLayout() {
+    if (smartOrientationHUD != nullptr) {
+        // Its switcher also keeps a won game's HUD hidden.
+        smartOrientationHUD->Refresh();
+    } else {
+        bool vertical = IsVerticalLayout();
+        if (portraitLayout != nullptr) {
+            portraitLayout->SetActive(vertical && !winGame);
+        }
+        if (landSpaceLayout != nullptr) {
+            landSpaceLayout->SetActive(!vertical && !winGame);
+        }
+    }
+    const GameSettings& s = GameSettings::Instance();
+    SetBarsVisibility(s.isMoveTimeSet, s.isMoveTimeSet, s.isScoreSet);
 }
 
 void HUDController::UpdateGameMode() {

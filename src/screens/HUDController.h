@@ -79,6 +79,7 @@ public:
     void VisibleButtonsAction(bool enabled) override;
     void SetSolutionLayout(bool on) override;
     void ToggleBottomPanel() override;
+    void RefreshLayout() override;
     void UpdateGameMode() override;
     // Shows the full-screen (full) or partial tap catcher; a tap on it runs the callback, when there is one.
     void setTrigger(bool full, std::function<void()> callback) override;

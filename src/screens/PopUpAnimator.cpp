@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/Graphic.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 
@@ -27,12 +28,21 @@ void PopUpAnimator::Show(GameObject* window, PopUpDirection direction, std::func
     rect.SetLocalPosition({entry.startOffset.x, entry.startOffset.y, 0});
     rect.SetSizeDelta({0, 0});
     rect.SetLocalScale({1, 1, 1});
+    if (direction != PopUpDirection::Central) {
+        if (GameObject* shade = window->Find("Backdrop")) {
+            entry.backdrop = shade->GetComponent<platform::Graphic>();
+        }
+        if (entry.backdrop) {
+            entry.backdropAlpha = entry.backdrop->GetColor().a;
+        }
+    }
     entries.push_back(std::move(entry));
     count = static_cast<int>(entries.size());
     if (direction != PopUpDirection::Central) {
         progress = 0;
         isAnimating = true;
         isOpening = true;
+        ApplyPosition();
     }
 }
 
@@ -96,6 +106,13 @@ void PopUpAnimator::ApplyPosition() {
     float t = std::clamp(progress, 0.0f, 1.0f);
     Vector2 p = isOpening ? top.startOffset + (Vector2{0, 0} - top.startOffset) * t : top.startOffset * t;
     top.rect->SetLocalPosition(Vector3{p.x, p.y, 0});
+    // The backdrop covers the screen throughout: it stays put against the window's slide and fades.
+    if (top.backdrop) {
+        top.backdrop->Transform().SetAnchoredPosition(Vector2{0, 0} - p);
+        platform::Color c = top.backdrop->GetColor();
+        c.a = top.backdropAlpha * (isOpening ? t : 1 - t);
+        top.backdrop->SetColor(c);
+    }
 }
 
 void PopUpAnimator::FinishTop() {
@@ -109,6 +126,13 @@ void PopUpAnimator::FinishTop() {
     count = static_cast<int>(entries.size());
     if (entry.window) {
         entry.window->SetActive(false);
+    }
+    // Back as it was built, for the window's next opening.
+    if (entry.backdrop) {
+        entry.backdrop->Transform().SetAnchoredPosition({0, 0});
+        platform::Color c = entry.backdrop->GetColor();
+        c.a = entry.backdropAlpha;
+        entry.backdrop->SetColor(c);
     }
     if (entry.onClosed) {
         entry.onClosed();

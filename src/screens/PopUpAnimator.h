@@ -10,6 +10,7 @@
 
 namespace platform {
 class GameObject;
+class Graphic;
 class RectTransform;
 }  // namespace platform
 
@@ -19,6 +20,10 @@ struct PopUpEntry {
     platform::Ref<platform::RectTransform> rect;
     platform::Vector2 startOffset;
     std::function<void()> onClosed;
+    // The window's dark backdrop (its child "Backdrop"), held in place and faded while the window
+    // slides, and its full alpha.
+    platform::Ref<platform::Graphic> backdrop;
+    float backdropAlpha = 0;
 };
 
 // The stack of open windows; the top one slides linearly in from its start offset, and out again.

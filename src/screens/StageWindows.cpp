@@ -90,6 +90,12 @@ void StageWindows::ShowStats() {
     }
 }
 
+void StageWindows::ShowManual() {
+    if (auto* m = Manager()) {
+        m->ShowManual();
+    }
+}
+
 void StageWindows::ShowInterstitial() {
     if (ads != nullptr) {
         ads->ShowInterstitial();

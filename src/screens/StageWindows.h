@@ -25,6 +25,7 @@ public:
     void ShowCalendar() override;
     void ShowSettings() override;
     void ShowStats() override;
+    void ShowManual() override;
     void ShowInterstitial() override;
     void ShowRewardedWithoutReward() override;
 

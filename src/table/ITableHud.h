@@ -14,4 +14,6 @@ public:
     virtual void SetSolutionLayout(bool on) = 0;
     virtual void SetBarsVisibility(bool moves, bool time, bool score) = 0;
     virtual void ToggleBottomPanel() = 0;
+    // Lays the HUD out again for the current orientation and hand, its bars as the settings say.
+    virtual void RefreshLayout() = 0;
 };

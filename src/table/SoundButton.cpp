@@ -19,6 +19,10 @@ void SoundButton::OnDestroy() {
 }
 
 void SoundButton::OnPointerDown(platform::PointerEventData& /*data*/) {
+    // A button's click plays it (Start); a press that ends off the button stays silent.
+    if (GetComponent<platform::Button>() != nullptr) {
+        return;
+    }
     PlaySound();
 }
 

@@ -260,9 +260,8 @@ void SolitaireStageViewHelperClass::UpdateViewSettings() {
     if (!any && originCard != nullptr) {
         originCard->UpdateCardBack();
     }
-    const GameSettings& settings = GameSettings::Instance();
     if (hud != nullptr) {
-        hud->SetBarsVisibility(settings.isMoveTimeSet, settings.isMoveTimeSet, settings.isScoreSet);
+        hud->RefreshLayout();
     }
 }
 

@@ -154,6 +154,12 @@ TEST_F(LeavingGameTest, EachGameCountsOnceAsPlayedHoweverOftenItIsRestored) {
             for (const std::string& line : capture.Lines()) {
                 EXPECT_EQ(line.find("do not match"), std::string::npos) << line;
             }
+            // The review prompt of the third start covers the table from its first frame: answer it first.
+            if (PopUpManager::Instance()->dialogScreen->ActiveSelf()) {
+                harness->StepSeconds(0.5);
+                Press("No, thanks");
+                WaitSettled();
+            }
             PlayAMove();
         }
         EXPECT_EQ(Played(), game) << "game " << game;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "StageFixture.h"
+#include "content/stage/StageScene.h"
+
 #include "content/settings/GameSettingsAsset.h"
 #include "diag/DebugGame.h"
 #include "diag/FPSDisplay.h"
@@ -8,8 +13,12 @@
 #include "logic/GameLogic.h"
 #include "logic/TableMirror.h"
 #include "persistence/GameSettings.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Resources.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -47,6 +56,72 @@ TEST(DebugGameTest, ACardTurnedOnlyInTheLogicIsLoggedOnceAndFiftyOneMatch) {
     EXPECT_EQ(unequal, 1);
     EXPECT_EQ(matchedLine, 1);
     GameSettings::ResetInstance();
+}
+
+}  // namespace
+
+namespace {
+
+// Relative luminance of a colour, for the contrast of the frame label on its backing.
+float Luminance(platform::Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+class FrameLabelTest : public StageTest {
+protected:
+    void SetUp() override {
+        kept = StageOptions();
+        StageOptions().fpsDisplay = true;
+        StageTest::SetUp();
+    }
+    void TearDown() override {
+        StageTest::TearDown();
+        StageOptions() = kept;
+    }
+    StageSceneOptions kept;
+};
+
+TEST_F(FrameLabelTest, TheDarkBlueLabelSitsOnALightBackingThatHoldsItsText) {
+    StartApp();
+    harness->Step(5);
+    platform::GameObject* root = platform::GameObject::FindGlobal("FPSDisplay");
+    ASSERT_NE(root, nullptr);
+    auto* fps = root->GetComponent<FPSDisplay>();
+    ASSERT_NE(fps, nullptr);
+    ASSERT_NE(fps->label, nullptr);
+    ASSERT_NE(fps->backing, nullptr) << "the label has nothing behind it";
+    const platform::Color ink = fps->label->GetColor();
+    EXPECT_FLOAT_EQ(ink.b, 0.5f) << "the label keeps its dark blue";
+    EXPECT_FLOAT_EQ(ink.r + ink.g, 0.0f);
+    const platform::Color back = fps->backing->GetColor();
+    EXPECT_GE(back.a, 0.7f);
+    EXPECT_GT(Luminance(back) - Luminance(ink), 0.6f);
+    EXPECT_TRUE(fps->backing->Owner().ActiveInHierarchy());
+    // Drawn first, so under the text.
+    EXPECT_LT(fps->backing->Owner().SiblingIndex(), fps->label->Owner().SiblingIndex());
+
+    // The backing's rectangle holds the text's box, top left at the label's corner.
+    const platform::RectTransform& labelRt = fps->label->Transform();
+    const platform::Rect labelRect = labelRt.GetRect();
+    const platform::Vector2 text = fps->label->PreferredSize();
+    ASSERT_GT(text.x, 0);
+    const platform::Vector2 topLeft =
+        labelRt.TransformPoint({labelRect.x, labelRect.y + labelRect.height});
+    const platform::Vector2 bottomRight =
+        labelRt.TransformPoint({labelRect.x + text.x, labelRect.y + labelRect.height - text.y});
+    const platform::RectTransform& backRt = fps->backing->Transform();
+    const platform::Rect b = backRt.GetRect();
+    const platform::Vector2 b0 = backRt.TransformPoint({b.x, b.y});
+    const platform::Vector2 b1 = backRt.TransformPoint({b.x + b.width, b.y + b.height});
+    const float left = std::min(b0.x, b1.x), right = std::max(b0.x, b1.x);
+    const float low = std::min(b0.y, b1.y), high = std::max(b0.y, b1.y);
+    for (platform::Vector2 corner : {topLeft, bottomRight}) {
+        EXPECT_GE(corner.x, left - 0.5f);
+        EXPECT_LE(corner.x, right + 0.5f);
+        EXPECT_GE(corner.y, low - 0.5f);
+        EXPECT_LE(corner.y, high + 0.5f);
+    }
+    EXPECT_LT(right - left, text.x * 2) << "it hugs the text, not the width of the screen";
 }
 
 }  // namespace

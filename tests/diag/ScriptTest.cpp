@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
+#include "screens/HUDController.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
@@ -65,6 +66,25 @@ TEST_F(ScriptTest, AWholeGamePlayedByScriptLinesEndsInAWin) {
     EXPECT_TRUE(Differences().empty());
     ASSERT_TRUE(player.RunLine("dump"));
     EXPECT_NE(out.str().find("score "), std::string::npos);
+}
+
+// The manual and panel buttons are reached by name: the manual opens, its rules button the rules, and
+// the toggle slides the bottom panel away.
+TEST_F(ScriptTest, PressReachesTheManualAndPanelButtons) {
+    StartApp();
+    std::ostringstream out;
+    ScriptPlayer player(harness->GetEngine(), out);
+    for (const char* line : {"press ManualButton", "wait 0.6", "press Rules", "wait 0.6"}) {
+        ASSERT_TRUE(player.RunLine(line)) << line;
+    }
+    EXPECT_NE(platform::GameObject::FindGlobal("PopUpWindow/Holder/ManualWindow"), nullptr);
+    EXPECT_NE(platform::GameObject::FindGlobal("PopUpWindow/Holder/RuleWindow"), nullptr);
+    for (const char* line : {"key back", "wait 0.6", "key back", "wait 0.6", "press TogglePanelButton",
+                             "wait 0.6"}) {
+        ASSERT_TRUE(player.RunLine(line)) << line;
+    }
+    EXPECT_EQ(platform::GameObject::FindGlobal("PopUpWindow/Holder/ManualWindow"), nullptr);
+    EXPECT_FALSE(HUDController::existing()->isBottomPanelShown);
 }
 
 // complete80 plays all but the last few solution steps; log prints what was logged since the last log.

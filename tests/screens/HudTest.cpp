@@ -3,13 +3,22 @@
 #include "StageFixture.h"
 #include "orientation/DeviceOrientationHandler.h"
 #include "persistence/GameSettings.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/Text.h"
+#include "screens/HUDBottomPanel.h"
 #include "screens/HUDController.h"
 #include "screens/HUDStatusBar.h"
 #include "screens/PopUpButton.h"
+#include "screens/PopUpAnimator.h"
+#include "screens/PopUpManager.h"
 #include "screens/StageWindows.h"
+#include "table/SolitaireStageViewHelperClass.h"
+#include "table/Sound.h"
+#include "table/SoundSettings.h"
 
 namespace {
 
@@ -117,6 +126,124 @@ TEST_F(HudTest, ALandscapeSettingIsBroughtBackToPortraitWithinASecond) {
     EXPECT_EQ(Settings().orientationType, OrientationType::Portrait);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(platform::Screen::Orientation(), platform::ScreenOrientation::Portrait);
+}
+
+// How often the clip of that name reached the recording output since it was last cleared.
+int PlaysOf(const platform::AudioClipPtr& clip) {
+    int n = 0;
+    for (const platform::AudioPlay& play : platform::Audio::Recorder()->Plays()) {
+        n += play.clip == clip->name ? 1 : 0;
+    }
+    return n;
+}
+
+TEST_F(HudTest, EveryButtonOfTheHudTheMenuAndTheWindowsPlaysItsClipOnce) {
+    StartApp();
+    Settings().isSoundSet = true;
+    ASSERT_NE(platform::Audio::Recorder(), nullptr);
+    const auto clips = SoundSettings::Load();
+    const platform::AudioClipPtr SoundSettings::*click = &SoundSettings::buttonClick;
+    struct Step {
+        const char* press;
+        const platform::AudioClipPtr SoundSettings::*clip;
+        // Game time to let pass after it: a window slides in 0.4 s, and playback shows its controls
+        // once the deal is laid out again.
+        double wait = 0.6;
+    };
+    const Step steps[] = {
+        {"UndoButton", &SoundSettings::undoCard},
+        {"HintButton", &SoundSettings::hintCard},
+        {"NewButton", click},
+        {"MenuRow4", click},
+        {"PopUpWindow/Holder/StatsScreen/Panel/Buttons/Back", click},
+        {"StatsButton", click},
+        {"PopUpWindow/Holder/StatsScreen/Panel/Buttons/Back", click},
+        {"ManualButton", click},
+        {"Rules", click},
+        {"PopUpWindow/Holder/RuleWindow/Panel/Buttons/Back", click},
+        {"PopUpWindow/Holder/ManualWindow/Panel/Buttons/Back", click},
+        {"TogglePanelButton", click},
+        {"TogglePanelButton", click},
+        {"SolutionButton", click, 2.5},
+        {"PauseButton", click},
+        {"X2Button", click},
+        {"PauseButton", click},
+        {"ExitButton", click},
+        {"Restart", click, 2.5},
+        {"OptionsButton", click},
+        {"BackButton", click},
+    };
+    for (const Step& step : steps) {
+        platform::Audio::Recorder()->ClearPlays();
+        Press(step.press);
+        EXPECT_EQ(PlaysOf((*clips).*step.clip), 1) << step.press;
+        harness->StepSeconds(step.wait);
+    }
+
+    Settings().isSoundSet = false;
+    platform::Audio::Recorder()->ClearPlays();
+    Press("Play");
+    harness->StepSeconds(0.6);
+    EXPECT_TRUE(platform::Audio::Recorder()->Plays().empty()) << "the sound setting is off";
+}
+
+TEST_F(HudTest, TheManualButtonOpensTheManualAndItsRulesButtonTheRules) {
+    StartApp();
+    PopUpAnimator& animator = *PopUpManager::Instance()->animator;
+    Press("ManualButton");
+    harness->StepSeconds(0.6);
+    ASSERT_NE(animator.TopWindow(), nullptr);
+    EXPECT_EQ(animator.TopWindow()->Name(), "ManualWindow");
+    Press("Rules");
+    harness->StepSeconds(0.6);
+    ASSERT_EQ(animator.count, 2);
+    EXPECT_EQ(animator.TopWindow()->Name(), "RuleWindow");
+}
+
+TEST_F(HudTest, TheToggleButtonSlidesTheBottomPanelAwayAndBack) {
+    StartApp();
+    HideBottomPanelAnim& panel = *Hud().bottomPanel;
+    const float opened = panel.openedAnchor->Position().y;
+    const float closed = panel.closedAnchor->Position().y;
+    ASSERT_LT(closed, opened);
+    EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
+    Press("TogglePanelButton");
+    harness->StepSeconds(0.6);
+    EXPECT_FALSE(Hud().isBottomPanelShown);
+    EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, closed);
+    Press("TogglePanelButton");
+    harness->StepSeconds(0.6);
+    EXPECT_TRUE(Hud().isBottomPanelShown);
+    EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
+}
+
+TEST_F(HudTest, RefreshingTheTableViewSettingsLaysTheHudOutAgain) {
+    StartApp();
+    // A layout out of step with the orientation and bars out of step with the settings.
+    Hud().portraitLayout->SetActive(false);
+    Hud().landSpaceLayout->SetActive(true);
+    Hud().SetBarsVisibility(false, false, false);
+    Settings().isMoveTimeSet = true;
+    Settings().isScoreSet = false;
+    View().UpdateViewSettings();
+    EXPECT_TRUE(Hud().portraitLayout->ActiveSelf());
+    EXPECT_FALSE(Hud().landSpaceLayout->ActiveSelf());
+    StatusBar& bar = *Hud().statusBars.front();
+    EXPECT_TRUE(bar.moveTextContainer->ActiveSelf());
+    EXPECT_TRUE(bar.timeTextContainer->ActiveSelf());
+    EXPECT_FALSE(bar.scoreTextContainer->ActiveSelf());
+}
+
+TEST_F(HudTest, APressOnTheTableWhileAWindowSlidesInMeetsItsBackdrop) {
+    StartApp();
+    PopUpManager::Instance()->ShowStats();
+    harness->Step(1);
+    ASSERT_TRUE(PopUpManager::Instance()->animator->isAnimating);
+    for (int id : TableauTops()) {
+        platform::GameObject* hit = harness->GetEngine().Events().RaycastTop(VisiblePoint(id));
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->Name(), "Backdrop") << "card " << id;
+    }
 }
 
 }  // namespace

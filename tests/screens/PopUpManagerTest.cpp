@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "screens/BackScreen.h"
@@ -229,4 +230,43 @@ TEST_F(WindowsTest, TheRulesWindowAndTheHowToPlayPageOpenAndCloseByTheirButtons)
     H().StepSeconds(0.5);
     EXPECT_FALSE(Manager().RuleWindow()->ActiveSelf());
     EXPECT_EQ(Animator().count, 1);
+}
+
+TEST_F(WindowsTest, TheBackdropFadesInPlaceWhileItsWindowSlides) {
+    GameObject* backdrop = Manager().statsScreen->Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    auto* shade = backdrop->GetComponent<platform::Image>();
+    ASSERT_NE(shade, nullptr);
+    const float fullAlpha = shade->GetColor().a;
+    auto& rt = backdrop->Transform();
+    auto centre = [&rt] { return rt.TransformPoint(rt.GetRect().Center()); };
+    auto size = [&rt] {
+        platform::Rect r = rt.GetRect();
+        return platform::Vector2{r.width, r.height};
+    };
+
+    for (int time = 0; time < 2; ++time) {
+        Manager().ShowStats();
+        const platform::Vector2 place = centre();
+        const platform::Vector2 extent = size();
+        float alpha = shade->GetColor().a;
+        EXPECT_LT(alpha, fullAlpha * 0.2f) << "it starts clear";
+        for (int step = 0; step < 3; ++step) {
+            H().StepSeconds(0.1);
+            ASSERT_TRUE(Animator().isAnimating);
+            EXPECT_NEAR(centre().x, place.x, 0.5f);
+            EXPECT_NEAR(centre().y, place.y, 0.5f);
+            EXPECT_NEAR(size().x, extent.x, 0.5f);
+            EXPECT_NEAR(size().y, extent.y, 0.5f);
+            EXPECT_GT(shade->GetColor().a, alpha);
+            alpha = shade->GetColor().a;
+        }
+        H().StepSeconds(0.2);
+        EXPECT_FLOAT_EQ(shade->GetColor().a, fullAlpha);
+        EXPECT_NEAR(centre().y, place.y, 0.5f);
+        // Out again, and in once more as dark as the first time.
+        Manager().Close();
+        H().StepSeconds(0.5);
+        EXPECT_FALSE(Manager().statsScreen->ActiveSelf());
+    }
 }

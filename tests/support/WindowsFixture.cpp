@@ -5,6 +5,7 @@
 #include "ads/AdsController.h"
 #include "content/art/ArtAssets.h"
 #include "content/settings/GameSettingsAsset.h"
+#include "content/stage/TableView.h"
 #include "content/windows/WindowsContent.h"
 #include "persistence/GameSettings.h"
 #include "persistence/StatsSettings.h"
@@ -27,6 +28,8 @@ void WindowsTest::SetUp() {
     CalendarDate::SetTodaySource([this] { return today_; });
     harness_ = std::make_unique<TestHarness>(TestHarness::Options{.width = 720, .height = 1280});
     RegisterArtAssets(720, 1280);
+    // The windows' buttons play their clicks through the game's sound system.
+    RegisterTableTemplates();
     RegisterWindowsContent();
     GameObject* statsNode = GameObject::Create("Stats");
     stats_ = statsNode->AddComponent<StatsSettings>();

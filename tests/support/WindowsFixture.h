@@ -15,8 +15,8 @@ class StageWindows;
 class StatsSettings;
 
 // The engine headless at 720 × 1280, a fresh store in its own temporary folder, the designers' settings,
-// the painted interface art and the pop-up canvas with every window, the windows as the game opens them,
-// a statistics component and a fixed today.
+// the painted interface art, the sound system, the pop-up canvas with every window, the windows as the
+// game opens them, a statistics component and a fixed today.
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override;

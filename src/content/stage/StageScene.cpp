@@ -53,6 +53,7 @@
 #include "table/SmartOrientationStage.h"
 #include "table/SolitaireStageViewHelperClass.h"
 #include "table/Sound.h"
+#include "table/SoundButton.h"
 #include "table/StageView.h"
 
 using platform::GameObject;
@@ -64,6 +65,12 @@ using platform::Vector2;
 namespace {
 
 namespace L = hud_layout;
+using ButtonSound = SoundButton::ButtonSoundType;
+
+// The manual and panel buttons sit in the top panel's corners, beside the play-mode line.
+constexpr float CornerButtonSize = 90;
+constexpr float CornerButtonInset = 80;
+constexpr int CornerGlyphSize = 60;
 
 void Stretch(RectTransform& rt) {
     rt.SetAnchors({0, 0}, {1, 1});
@@ -95,7 +102,8 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& text
 
 GameObject* MakeButton(GameObject* parent, const std::string& name, const platform::SpritePtr& backing,
                        const platform::SpritePtr& icon, const std::string& caption, Vector2 anchor,
-                       Vector2 position, Vector2 size, std::function<void()> onClick) {
+                       Vector2 position, Vector2 size, std::function<void()> onClick,
+                       ButtonSound sound = ButtonSound::Click) {
     GameObject* node = GameObject::Create(name, parent);
     Place(node->Transform(), anchor, position, size);
     auto* image = node->AddComponent<Image>();
@@ -105,6 +113,7 @@ GameObject* MakeButton(GameObject* parent, const std::string& name, const platfo
     }
     auto* button = node->AddComponent<platform::Button>();
     button->onClick.AddListener(std::move(onClick));
+    node->AddComponent<SoundButton>()->buttonSoundType = sound;
     if (icon) {
         GameObject* iconNode = GameObject::Create("Icon", node);
         Place(iconNode->Transform(), {0.5f, 0.5f}, {0, 0}, {size.x * 0.6f, size.y * 0.6f});
@@ -163,6 +172,14 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     if (!landscape) {
         hud->topPanelPortrait = top;
     }
+    MakeButton(top, "ManualButton", ui.buttonRound, ui.iconManual, "", {0, 1},
+               {CornerButtonInset, L::ModeRowY}, {CornerButtonSize, CornerButtonSize},
+               [hud] { hud->OnManualPressed(); });
+    // Slides the bottom panel away and back; it stays in the top panel, in reach either way.
+    GameObject* toggle = MakeButton(top, "TogglePanelButton", ui.buttonRound, nullptr, "\u21D5", {1, 1},
+                                    {-CornerButtonInset, L::ModeRowY}, {CornerButtonSize, CornerButtonSize},
+                                    [hud] { hud->ToggleBottomPanel(); });
+    toggle->Find("Label")->GetComponent<Text>()->SetFontSize(CornerGlyphSize);
 
     // The sliding bottom panel between its two anchors.
     auto* slide = layout->AddComponent<HideBottomPanelAnim>();
@@ -194,11 +211,12 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
         const char* caption;
         void (HUDController::*handler)();
         bool action;
+        ButtonSound sound = ButtonSound::Click;
     };
     const Entry mainButtons[] = {
         {"NewButton", ui.iconNewGame, "New", &HUDController::OnNewPressed, true},
-        {"UndoButton", ui.iconUndo, "Undo", &HUDController::OnUndoPressed, true},
-        {"HintButton", ui.iconHint, "Hint", &HUDController::OnHintsPressed, true},
+        {"UndoButton", ui.iconUndo, "Undo", &HUDController::OnUndoPressed, true, ButtonSound::Undo},
+        {"HintButton", ui.iconHint, "Hint", &HUDController::OnHintsPressed, true, ButtonSound::Hint},
         {"SolutionButton", ui.iconPlay, "Solve", &HUDController::OnSolutionPressed, true},
         {"StatsButton", ui.iconStatistics, "Stats", &HUDController::OnStatsPressed, false},
         {"OptionsButton", ui.iconOptions, "Options", &HUDController::OnOptionsPressed, false},
@@ -210,7 +228,8 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
         float x = (static_cast<float>(i) - (mainCount - 1) / 2.0f) * L::ButtonPitch;
         auto handler = e.handler;
         GameObject* node = MakeButton(main, e.name, ui.buttonRound, e.icon, "", {0.5f, 0.5f}, {x, 0},
-                                      {L::ButtonSize, L::ButtonSize}, [hud, handler] { (hud->*handler)(); });
+                                      {L::ButtonSize, L::ButtonSize}, [hud, handler] { (hud->*handler)(); },
+                                      e.sound);
         if (e.action) {
             hud->buttonsAction.push_back(node->GetComponent<platform::Button>());
         }
@@ -307,6 +326,7 @@ GameObject* BuildHudTree(GameObject* parent) {
         rowImage->SetType(Image::Type::Sliced);
         auto* rowButton = row->AddComponent<PopUpButton>();
         rowButton->label = Label(row, "Text", "", L::MenuFontSize);
+        row->AddComponent<SoundButton>();
         row->SetActive(false);
         menu->popUpButtons.push_back(rowButton);
     }
@@ -436,6 +456,11 @@ void BuildFpsDisplay() {
     auto* canvas = root->AddComponent<platform::Canvas>();
     canvas->SetSortingOrder(L::FpsSortingOrder);
     auto* fps = root->AddComponent<FPSDisplay>();
+    // A light backing under the dark label, so that it reads over the bars and the felt alike.
+    GameObject* backingNode = GameObject::Create("Backing", root);
+    fps->backing = backingNode->AddComponent<Image>();
+    fps->backing->SetColor({1, 1, 1, 0.8f});
+    fps->backing->SetRaycastTarget(false);
     GameObject* labelNode = GameObject::Create("Label", root);
     fps->label = labelNode->AddComponent<Text>();
     fps->label->SetRaycastTarget(false);

@@ -36,6 +36,7 @@
 #include "screens/StatsScreen.h"
 #include "screens/WinWindowsScreen.h"
 #include "screens/WindowSettings.h"
+#include "table/SoundButton.h"
 
 namespace L = windows_layout;
 using namespace platform;
@@ -139,6 +140,7 @@ GameObject* BuildChoiceButton(GameObject* parent) {
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
     initer->text = text;
+    node->AddComponent<SoundButton>();
     return node;
 }
 
@@ -176,6 +178,7 @@ GameObject* MenuButton(GameObject* parent, const std::string& label, int skin, s
     element->preferredHeight = L::MenuButtonSize.y;
     Picture(node, window_art::ButtonSkins(L::MenuButtonSize).at(skin), {0.2f, 0.5f, 0.8f, 1});
     node->AddComponent<Button>()->onClick.AddListener(std::move(action));
+    node->AddComponent<SoundButton>();
     GameObject* caption = Stretch("Label", node);
     auto* text = caption->AddComponent<Text>();
     text->SetText(label);
@@ -231,6 +234,7 @@ GameObject* BuildMessageBox(GameObject* parent) {
         element->preferredHeight = L::ButtonSize.y;
         Picture(node, window_art::ButtonSkins({250, L::ButtonSize.y})[4], {0.2f, 0.5f, 0.8f, 1});
         auto* button = node->AddComponent<DialogButton>();
+        node->AddComponent<SoundButton>();
         GameObject* caption = Stretch("Label", node);
         button->label = caption->AddComponent<Text>();
         button->label->SetFontSize(L::ButtonFont);
