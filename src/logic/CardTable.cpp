@@ -1,4 +1,7 @@
 #include "logic/CardTable.h"
+
+#include <stdexcept>
+
 #include "logic/ZoneIds.h"
 
 CardItemBase* CardItemBase::getRootCard() {
@@ -31,4 +34,13 @@ CardItemBase* CardItemBase::FirstCard() const {
 bool CardItemBase::CardInFoundationStack() const {
     const CardItemBase* first = FirstCard();
     return first != nullptr && zone_ids::IsFoundation(first->Id);
+}
+
+void CardItemBase::CheckRankAndSuit() const {
+    if (Rank < 1 || Rank > 13) {
+        throw std::runtime_error("Can't parse card item rank!");
+    }
+    if (Suit < 0 || Suit > 3) {
+        throw std::runtime_error("Can't parse card item suit!");
+    }
 }

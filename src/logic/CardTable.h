@@ -35,6 +35,8 @@ public:
     CardItemBase* FirstCard() const;
     // The pile's root id is one of the foundation ids -104 .. -101.
     virtual bool CardInFoundationStack() const;
+    // Raises "Can't parse card item rank!" or "... suit!" for a card whose rank or suit is out of range.
+    void CheckRankAndSuit() const;
 };
 
 // The table queries the move rules ask: find an item by id and reach the pile roots.

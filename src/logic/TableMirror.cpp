@@ -323,12 +323,7 @@ std::vector<CardInfo> TableMirror::GetCardInfos() {
         if (item->isRoot) {
             continue;
         }
-        if (item->Rank < 1 || item->Rank > 13) {
-            throw std::runtime_error("Can't parse card item rank!");
-        }
-        if (item->Suit < 0 || item->Suit > 3) {
-            throw std::runtime_error("Can't parse card item suit!");
-        }
+        item->CheckRankAndSuit();
         const auto* card = static_cast<const MirrorCard*>(item);
         const CardItemBase* root = card->placeRoot != nullptr ? card->placeRoot : item->getRootCard();
         CardInfo info;

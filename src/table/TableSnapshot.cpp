@@ -35,12 +35,7 @@ std::vector<CardInfo> SolitaireStageViewHelperClass::GetCardInfos() {
         if (item->isRoot) {
             continue;
         }
-        if (item->Rank < 1 || item->Rank > 13) {
-            throw std::runtime_error("Can't parse card item rank!");
-        }
-        if (item->Suit < 0 || item->Suit > 3) {
-            throw std::runtime_error("Can't parse card item suit!");
-        }
+        item->CheckRankAndSuit();
         const auto place = places.find(item);
         CardItem* root = place != places.end() ? place->second.first : item->getRootItem();
         CardInfo info;

@@ -23,11 +23,6 @@ inline void PrintTo(const CardInfo& info, std::ostream* out) {
 // strands a face-down card on top of a column, and nothing of an old deal acts on a new one.
 namespace {
 
-std::vector<CardInfo> Sorted(std::vector<CardInfo> cards) {
-    std::sort(cards.begin(), cards.end(), [](const CardInfo& a, const CardInfo& b) { return a.Id < b.Id; });
-    return cards;
-}
-
 // A tableau top card that goes onto another column's top and uncovers a face-down card.
 struct UncoveringMove {
     int card = -1;
@@ -60,12 +55,6 @@ bool HasSavedPilesMismatch(const std::vector<std::string>& lines) {
 
 class KeptStateTest : public StageTest {
 protected:
-    std::vector<CardInfo> ViewCards() { return Sorted(View().GetCardInfos()); }
-    std::vector<CardInfo> LogicCards() { return Sorted(Manager().gameLogic->GetCardInfos()); }
-    void TapStock() {
-        harness->Click(platform::TestHarness::CenterOf(View().stockStack->Owner()));
-        WaitSettled();
-    }
     bool Moving(int id) {
         auto* move = Item(id)->GetComponent<CardMove>();
         return move != nullptr && move->IsMoving();

@@ -17,17 +17,8 @@
 
 namespace {
 
-std::vector<CardInfo> Sorted(std::vector<CardInfo> cards) {
-    std::sort(cards.begin(), cards.end(), [](const CardInfo& a, const CardInfo& b) { return a.Id < b.Id; });
-    return cards;
-}
-
 class LeavingGameTest : public StageTest {
 protected:
-    void TapStock() {
-        harness->Click(platform::TestHarness::CenterOf(View().stockStack->Owner()));
-        WaitSettled();
-    }
     int WasteTop() {
         const auto& deck = Manager().gameLogic->board.Zones[Board::DeckZoneIndex].Cards;
         return !deck.empty() && deck.back().IsOpened ? deck.back().Id : -1;
@@ -79,7 +70,6 @@ protected:
     }
     int Played() { return StatsSettings::Instance().gamesPlayed[ScoreKeeper::StatsMode()]; }
     int LosingStreak() { return StatsSettings::Instance().currentLosingStreak[ScoreKeeper::StatsMode()]; }
-    std::vector<CardInfo> LogicCards() { return Sorted(Manager().gameLogic->GetCardInfos()); }
 };
 
 // The back button opens the main menu over the game; its Play goes back to that game as it was left, with
@@ -181,14 +171,7 @@ TEST_F(LeavingGameTest, EachGameCountsOnceAsPlayedHoweverOftenItIsRestored) {
 // Cumulative Vegas carries the running total from game to game, whichever way a game is left; a game's
 // points are carried once.
 TEST_F(LeavingGameTest, CumulativeVegasCarriesEveryGamesPointsOnceAcrossEveryWayOfLeaving) {
-    auto deal = FindDeal(true, [](GameLogic& logic) {
-        for (int t = 0; t < Board::TableauCount; ++t) {
-            if (logic.board.Zones[Board::FirstTableauIndex + t].Cards.back().Rank == 1) {
-                return true;
-            }
-        }
-        return false;
-    });
+    auto deal = DealWithAnAceOnTop(true);
     configure = [deal](GameSettings& s) {
         s.isOneCardSet = true;
         s.isStandardSet = false;

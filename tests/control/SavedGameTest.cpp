@@ -13,19 +13,8 @@
 
 namespace {
 
-std::vector<CardInfo> Sorted(std::vector<CardInfo> cards) {
-    std::sort(cards.begin(), cards.end(), [](const CardInfo& a, const CardInfo& b) { return a.Id < b.Id; });
-    return cards;
-}
-
 class SavedGameTest : public StageTest {
 protected:
-    std::vector<CardInfo> ViewCards() { return Sorted(View().GetCardInfos()); }
-    std::vector<CardInfo> LogicCards() { return Sorted(Manager().gameLogic->GetCardInfos()); }
-    void TapStock() {
-        harness->Click(platform::TestHarness::CenterOf(View().stockStack->Owner()));
-        WaitSettled();
-    }
     // A tableau or waste top card with a legal place, drawing until there is one.
     int Movable() {
         for (int i = 0; i < 60; ++i) {
@@ -150,15 +139,7 @@ TEST_F(SavedGameTest, ABadSavedGameIsDroppedWithOneLogLineAndAFreshDealIsPlayed)
 }
 
 TEST_F(SavedGameTest, ARestoredCumulativeVegasGameKeepsItsScoreWithoutAddingTheCarryOverAgain) {
-    auto deal = FindDeal(true, [](GameLogic& logic) {
-        for (int t = 0; t < Board::TableauCount; ++t) {
-            const auto& cards = logic.board.Zones[Board::FirstTableauIndex + t].Cards;
-            if (cards.back().Rank == 1) {
-                return true;
-            }
-        }
-        return false;
-    });
+    auto deal = DealWithAnAceOnTop(true);
     configure = [deal](GameSettings& s) {
         s.isOneCardSet = true;
         s.isStandardSet = false;

@@ -54,10 +54,6 @@ std::vector<std::pair<int, int>> ColumnMoves(GameLogic& logic) {
 
 class StagePlayTest : public StageTest {
 protected:
-    void TapStock() {
-        harness->Click(platform::TestHarness::CenterOf(View().stockStack->Owner()));
-        WaitSettled();
-    }
     int Moves() { return Manager().scoreKeeper->moves; }
     int ParentOf(int id) { return Manager().gameLogic->GetParentId(id); }
     bool Open(int id) {

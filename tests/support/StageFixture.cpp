@@ -1,5 +1,7 @@
 #include "StageFixture.h"
 
+#include <algorithm>
+
 #include "content/settings/GameSettingsAsset.h"
 #include "content/stage/StageScene.h"
 #include "control/StageManager.h"
@@ -184,4 +186,35 @@ std::array<std::string, 2> StageTest::FindDeal(bool drawOne, const std::function
         }
     }
     throw std::runtime_error("no deal of the file fits the test");
+}
+
+void StageTest::TapStock() {
+    harness->Click(platform::TestHarness::CenterOf(View().stockStack->Owner()));
+    WaitSettled();
+}
+
+namespace {
+std::vector<CardInfo> ById(std::vector<CardInfo> cards) {
+    std::sort(cards.begin(), cards.end(), [](const CardInfo& a, const CardInfo& b) { return a.Id < b.Id; });
+    return cards;
+}
+}  // namespace
+
+std::vector<CardInfo> StageTest::ViewCards() const {
+    return ById(View().GetCardInfos());
+}
+
+std::vector<CardInfo> StageTest::LogicCards() const {
+    return ById(Manager().gameLogic->GetCardInfos());
+}
+
+std::array<std::string, 2> StageTest::DealWithAnAceOnTop(bool drawOne) {
+    return FindDeal(drawOne, [](GameLogic& logic) {
+        for (int t = 0; t < Board::TableauCount; ++t) {
+            if (logic.board.Zones[Board::FirstTableauIndex + t].Cards.back().Rank == 1) {
+                return true;
+            }
+        }
+        return false;
+    });
 }

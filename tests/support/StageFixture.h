@@ -59,6 +59,12 @@ protected:
     void TapCard(int id);
     void DragCard(int id, platform::Vector2 to, int steps = 20, int hold = 20);
     void Press(const std::string& objectName);
+    // A tap on the stock, then the table settles.
+    void TapStock();
+
+    // The view's and the logic's 52 cards, by id.
+    std::vector<CardInfo> ViewCards() const;
+    std::vector<CardInfo> LogicCards() const;
 
     // The view and the logic hold the same 52 cards in the same places.
     std::vector<CardInfo> Differences() const;
@@ -68,5 +74,7 @@ protected:
     // The first deal of the shipped file of that draw mode whose dealt position (a logic game over a
     // table mirror) passes the test; its two lines, for the settings' stored deal.
     static std::array<std::string, 2> FindDeal(bool drawOne, const std::function<bool(GameLogic&)>& test);
+    // A deal with an ace on top of a column.
+    static std::array<std::string, 2> DealWithAnAceOnTop(bool drawOne);
     int WasteCount() const;
 };
