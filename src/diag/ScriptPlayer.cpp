@@ -68,6 +68,12 @@ ScriptPlayer::ScriptPlayer(platform::Engine& engine, std::ostream& out)
 
 void ScriptPlayer::Step(int frames) {
     for (int i = 0; i < frames && !quit; ++i) {
+        // SIGTERM and SIGINT reach the engine as a quit request: the run ends at this frame.
+        if (platform::Application::IsQuitting()) {
+            quit = true;
+            stopped = true;
+            break;
+        }
         engine.Step(frameSeconds);
     }
 }
@@ -198,7 +204,9 @@ bool ScriptPlayer::RunLine(const std::string& line) {
         Step();
     } else if (command == "wait") {
         double seconds = 0;
-        if (!(words >> seconds) || seconds < 0) {
+        if (!(words >> seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > MaxWaitSeconds) {
+            platform::Log::Error("Script: a wait takes 0 to " + std::to_string(static_cast<int>(MaxWaitSeconds)) +
+                                 " seconds");
             return false;
         }
         StepSeconds(seconds);
@@ -249,17 +257,25 @@ int ScriptPlayer::Run(std::istream& script) {
     int number = 0;
     while (!quit && std::getline(script, line)) {
         ++number;
+        // Scripts written on another system end their lines with CR LF.
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         if (!RunLine(line)) {
             platform::Log::Error("Script line " + std::to_string(number) + " cannot be run: " + line);
             return 2;
         }
     }
+    if (stopped) {
+        platform::Log::Info("Script ended early: the program was asked to quit");
+    }
     return 0;
 }
 
 int ScriptPlayer::RunFile(const std::filesystem::path& file) {
+    std::error_code error;
     std::ifstream in(file);
-    if (!in) {
+    if (!in || !std::filesystem::is_regular_file(file, error)) {
         platform::Log::Error("Script " + file.string() + " cannot be read");
         return 2;
     }

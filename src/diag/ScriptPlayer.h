@@ -24,7 +24,11 @@ class ScriptPlayer {
 public:
     ScriptPlayer(platform::Engine& engine, std::ostream& out);
 
-    // 0 when the script ran to its end or to quit; 2 for a line it cannot run (named in the log).
+    // The longest `wait` a line may ask for.
+    static constexpr double MaxWaitSeconds = 86400;
+
+    // 0 when the script ran to its end, to `quit` or until the program was asked to quit (its back key at the
+    // bare table, SIGTERM, SIGINT); 2 for a line it cannot run (named in the log) or a script that cannot be read.
     int Run(std::istream& script);
     int RunFile(const std::filesystem::path& file);
     // One line; false for a line it cannot run.
@@ -45,6 +49,7 @@ private:
     std::ostream& out;
     double frameSeconds;
     bool quit = false;
+    bool stopped = false;
     // What the game logged since the last `log` line.
     platform::Log::Capture logged;
 

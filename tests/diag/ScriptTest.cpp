@@ -6,6 +6,7 @@
 #include "control/StageManager.h"
 #include "diag/ScriptPlayer.h"
 #include "logic/MoveRecord.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -148,12 +149,40 @@ TEST_F(ScriptTest, ALineThatCannotRunIsRefused) {
     StartApp();
     std::ostringstream out;
     ScriptPlayer player(harness->GetEngine(), out);
-    for (const char* bad : {"tap 10", "press NoSuchButton", "card 4242", "key home", "wait -1", "fly 1 2"}) {
+    for (const char* bad : {"tap 10", "press NoSuchButton", "card 4242", "key home", "wait -1", "wait 1e9",
+                            "wait nan", "wait inf", "fly 1 2"}) {
         EXPECT_FALSE(player.RunLine(bad)) << bad;
     }
     EXPECT_TRUE(player.RunLine("# a comment"));
     EXPECT_TRUE(player.RunLine("quit"));
     EXPECT_TRUE(player.QuitRequested());
+}
+
+// A script written with CR LF line ends runs as with LF; a folder or a missing file is no script.
+TEST_F(ScriptTest, CrLfLinesRunAndAScriptThatCannotBeReadIsRefused) {
+    render = true;
+    StartApp();
+    std::ostringstream out;
+    ScriptPlayer player(harness->GetEngine(), out);
+    const std::filesystem::path shot = folder / "crlf.png";
+    std::istringstream script("press NewButton\r\nwait 0.5\r\nshot " + shot.string() + "\r\ndump\r\n");
+    EXPECT_EQ(player.Run(script), 0);
+    EXPECT_TRUE(std::filesystem::exists(shot)) << "the shot's name took no CR";
+    EXPECT_NE(out.str().find("score "), std::string::npos);
+    ScriptPlayer again(harness->GetEngine(), out);
+    EXPECT_EQ(again.RunFile(folder), 2) << "a folder";
+    EXPECT_EQ(again.RunFile(folder / "no-such-script"), 2);
+}
+
+// The program asked to quit (a signal reaches the engine as a quit request) ends the script at the next frame.
+TEST_F(ScriptTest, AQuitRequestEndsALongWaitAtTheNextFrame) {
+    StartApp();
+    std::ostringstream out;
+    ScriptPlayer player(harness->GetEngine(), out);
+    platform::Application::Quit();
+    std::istringstream script("wait 80000\ndump\n");
+    EXPECT_EQ(player.Run(script), 0);
+    EXPECT_EQ(out.str().find("score "), std::string::npos) << "the lines after the wait did not run";
 }
 
 }  // namespace
