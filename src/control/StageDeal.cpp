@@ -86,7 +86,11 @@ std::array<std::string, 2> DrawDeal(const GameSettings& s) {
     const std::string& file = s.isOneCardSet ? s.textAssetOneCard : s.textAssetThreeCards;
     DealLibrary library(platform::Resources::LoadText(file), s.isOneCardSet,
                         [](int n) { return platform::Random::Range(0, n); });
-    return library.PickDeal();
+    const std::array<std::string, 2> deal = library.PickDeal();
+    for (const std::string& problem : library.Problems()) {
+        platform::Log::Error("Deal file " + file + ", " + problem + "; that deal is skipped");
+    }
+    return deal;
 }
 
 }  // namespace

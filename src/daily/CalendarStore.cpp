@@ -152,10 +152,13 @@ std::array<std::string, 2> CalendarStore::GetDeal(int day, int month, int year) 
         }
     }
     const bool drawOne = settings_.isOneCardSet;
-    const std::string text =
-        platform::Resources::LoadText(drawOne ? settings_.textAssetOneCard : settings_.textAssetThreeCards);
+    const std::string& file = drawOne ? settings_.textAssetOneCard : settings_.textAssetThreeCards;
+    const std::string text = platform::Resources::LoadText(file);
     DealLibrary library(text, drawOne, [](int n) { return platform::Random::Range(0, n); });
     const std::array<std::string, 2> deal = library.PickDeal();
+    for (const std::string& problem : library.Problems()) {
+        Log::Error("Deal file " + file + ", " + problem + "; that deal is skipped");
+    }
     PlayerPrefs::SetString(key1, deal[0]);
     PlayerPrefs::SetString(key2, deal[1]);
     return deal;

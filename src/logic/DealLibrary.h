@@ -22,13 +22,22 @@ public:
     bool IsDrawOne() const { return drawOne; }
     // Complete line pairs; a last line without its line end still counts.
     int Count() const;
-    // { deck line, solution line } of one deal chosen at random, each without its carriage return;
-    // raises std::runtime_error when the file holds no complete deal.
+    // { deck line, solution line } of one playable deal chosen at random, each without its carriage return.
+    // A deal the game could not deal or play (see DealProblem) is skipped and another drawn; raises
+    // std::runtime_error when the file holds none. Only the drawn deals are checked, so a pick stays quick.
     std::array<std::string, 2> PickDeal();
+    // The deals PickDeal skipped so far, as "line N: why".
+    const std::vector<std::string>& Problems() const { return problems; }
+    // Every deal checked, and a deck line left without its solution line: "line N: why" for each.
+    std::vector<std::string> CheckAll() const;
+    // Why the game could not deal that deck and play that solution; empty for a playable deal: every card id
+    // 1..52 once, each id suit × 13 + rank, only the seven column tops face up, a solution line that parses.
+    static std::string DealProblem(std::string_view deck, std::string_view solution);
     // The deal with that index, 0 .. Count() - 1, as PickDeal returns it.
     std::array<std::string, 2> GetDeal(int index) const;
 
 private:
     bool drawOne;
     RandomSource random;
+    std::vector<std::string> problems;
 };

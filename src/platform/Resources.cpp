@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/Log.h"
+
 namespace platform {
 namespace {
 std::filesystem::path ProgramDir() {
@@ -46,6 +48,8 @@ std::optional<std::filesystem::path> Resources::FindDataFile(const std::string& 
 std::string Resources::LoadText(const std::string& relative) {
     auto path = FindDataFile(relative);
     if (!path) {
+        Log::Error("Data file " + relative + " is missing: it is looked for in assets/ next to the program and in "
+                   "../share/solitaire/assets/");
         throw std::runtime_error("Asset can't found");
     }
     std::ifstream in(*path, std::ios::binary);

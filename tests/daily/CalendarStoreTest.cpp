@@ -15,16 +15,26 @@ using platform::PlayerPrefs;
 
 namespace {
 
-// A deck line of 52 cards: ids from `firstId`, in rank order or reversed.
+// A dealable deck line: the 52 cards (id suit × 13 + rank) in one of several orders (a stride through the deck
+// from `firstId`, reversed or not), the seven column tops face up. Different arguments give different lines.
 std::string DeckLine(int firstId, bool reversed) {
+    const int stride = firstId > 100 ? 5 : 1;
     std::string line;
+    int nextTop = 0;
+    int column = 0;
     for (int i = 0; i < 52; ++i) {
-        const int k = reversed ? 51 - i : i;
+        const int position = reversed ? 51 - i : i;
+        const int k = (position * stride + firstId) % 52;
+        const bool top = column < 7 && i == nextTop;
+        if (top) {
+            ++column;
+            nextTop += column + 1;
+        }
         if (i > 0) {
             line += "*";
         }
-        line += std::to_string(firstId + k) + ":" + std::to_string(k % 13 + 1) + ":" +
-                std::to_string(k / 13) + ":" + (i < 28 ? "0" : "1");
+        line += std::to_string(k + 1) + ":" + std::to_string(k % 13 + 1) + ":" + std::to_string(k / 13) + ":" +
+                (top ? "1" : "0");
     }
     return line;
 }

@@ -258,6 +258,12 @@ TEST(SolutionCheck, FileReportNamesTheFailingDealAndCountsRedeals) {
     EXPECT_FALSE(failed.ok);
     EXPECT_NE(failed.error.find("deal 2 (lines 3-4)"), std::string::npos) << failed.error;
     EXPECT_FALSE(VerifyDealText("", true).ok);
+
+    // A deck line left without its solution line is no deal, and the file is refused.
+    VerifyReport unpaired = VerifyDealText(good + sample.deck + "\r\n", true);
+    EXPECT_FALSE(unpaired.ok);
+    EXPECT_NE(unpaired.error.find("line 3: a deck line without its solution line"), std::string::npos)
+        << unpaired.error;
 }
 
 }  // namespace

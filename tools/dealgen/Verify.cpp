@@ -195,6 +195,10 @@ VerifyReport VerifyDealText(std::string_view text, bool drawOne) {
         report.error = "the file holds no complete deal";
         return report;
     }
+    if (const std::vector<std::string> problems = library.CheckAll(); !problems.empty()) {
+        report.error = problems.front();
+        return report;
+    }
     for (int i = 0; i < library.Count(); ++i) {
         auto deal = library.GetDeal(i);
         int redeals = 0;
