@@ -43,6 +43,7 @@
 #include "screens/PopUpButton.h"
 #include "screens/SmartOrientationHUD.h"
 #include "screens/SplashScreen.h"
+#include "screens/UIAnimation.h"
 #include "table/BackGround.h"
 #include "table/CardHeader.h"
 #include "table/CardItem.h"
@@ -257,6 +258,18 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     GameObject* autoButton = MakeButton(
         layout, "AutoCompleteButton", ui.skin.size() > 1 ? ui.skin[1] : nullptr, ui.iconAutoComplete, "",
         {1, 0}, L::AutoCompletePosition, L::AutoCompleteSize, [hud] { hud->OnPressAutoComplete(); });
+    // It pulses while it shows, so that the player sees the game can finish by itself.
+    for (UIAnimationType axis : {UIAnimationType::ScaleX, UIAnimationType::ScaleY}) {
+        auto* pulse = autoButton->AddComponent<UIAnimation>();
+        pulse->id = "Pulse";
+        pulse->type = axis;
+        pulse->fromValue = 1.0f;
+        pulse->toValue = 1.12f;
+        pulse->duration = 0.45f;
+        pulse->style = UIAnimationStyle::EaseOut;
+        pulse->loopType = UIAnimationLoop::Reverse;
+        pulse->playOnStart = true;
+    }
     autoButton->SetActive(false);
     hud->buttonAutoComplete.push_back(autoButton);
 

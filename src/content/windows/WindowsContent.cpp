@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
+#include "screens/UIAnimation.h"
 #include "screens/DialogWindowsBuilder.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/ManualScreen.h"
@@ -383,7 +384,25 @@ GameObject* BuildWinScreen(GameObject* holder) {
     const Vector2 bandSize{940, 360};
     GameObject* band = Node("Band", window, {0, 20}, bandSize);
     Picture(band, window_art::Header(bandSize), {0.1f, 0.4f, 0.2f, 1})->SetRaycastTarget(false);
-    Label(window, "Title", "YOU WIN!", 140, L::Gold, TextAnchor::MiddleCenter, {0, 70}, {1000, 190}, true);
+    GameObject* title =
+        &Label(window, "Title", "YOU WIN!", 140, L::Gold, TextAnchor::MiddleCenter, {0, 70}, {1000, 190}, true)
+             ->Owner();
+    // The words spring up out of the band and fade in each time the window opens.
+    for (UIAnimationType type : {UIAnimationType::ScaleX, UIAnimationType::ScaleY, UIAnimationType::Alpha}) {
+        auto* pop = title->AddComponent<UIAnimation>();
+        pop->id = "TitlePop";
+        pop->type = type;
+        const bool fade = type == UIAnimationType::Alpha;
+        pop->fromValue = fade ? 0.0f : 0.3f;
+        pop->toValue = 1.0f;
+        pop->duration = fade ? 0.35f : 0.6f;
+        pop->startDelay = 0.15f;
+        pop->startOnFirstFrame = true;
+        // A little past full size and back, as if it landed.
+        pop->style = fade ? UIAnimationStyle::Linear : UIAnimationStyle::Custom;
+        pop->animationCurve = [](float p) { return platform::Evaluate(platform::Ease::OutBack, p); };
+        pop->playOnStart = true;
+    }
     Label(window, "Subtitle", "Well played", 58, {1, 1, 1, 0.92f}, TextAnchor::MiddleCenter, {0, -70},
           {1000, 90});
     auto* win = window->AddComponent<WinWindowsScreen>();
