@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
+#include "platform/Scene.h"
 #include "table/ImageSettings.h"
 #include "screens/PopUpManager.h"
 
@@ -116,4 +117,7 @@ void MainMenuScreen::OnDebugSettingsClear() {
     startup.LoadSettings();
     startup.EnsurePlayerName();
     startup.EnsureCalendarStart();
+    // The game in memory belongs to the data just cleared: start over as a first launch does, so that what
+    // is played from now on is what is stored.
+    platform::SceneManager::LoadScene(StartupSceneName);
 }

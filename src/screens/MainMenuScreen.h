@@ -21,6 +21,9 @@ public:
     // Where play, the calendar and the settings lead; the scene wires it, and none logs each press.
     GameFlowDispatcher* flow = nullptr;
 
+    // The scene a launch starts with; "Debug Clear Data" goes back to it.
+    static constexpr const char* StartupSceneName = "Startup";
+
     static bool IsDevelopmentBuild();
 
     void Update() override;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "StageFixture.h"
+#include "screens/MainMenuScreen.h"
 #include "platform/Log.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
@@ -250,6 +251,31 @@ TEST_F(LeavingGameTest, TheDailyChallengeChoiceWithoutACalendarLeavesTheGameAsIt
     Press("UndoButton");
     WaitSettled();
     EXPECT_NE(m.gameLogic->GetParentId(last), parentBefore);
+}
+
+}  // namespace
+
+namespace {
+
+// The development build's "Debug Clear Data" empties the store; the game starts afresh at once, as at a
+// first launch, so that the next start finds what was played since, not a game the store no longer holds.
+TEST_F(LeavingGameTest, ClearingTheDataStartsAfreshAndWhatIsPlayedNextIsKept) {
+    if (!MainMenuScreen::IsDevelopmentBuild()) {
+        GTEST_SKIP() << "the debug buttons exist in a development build only";
+    }
+    StartApp();
+    PlayAMove();
+    Press("BackButton");
+    harness->Step(2);
+    Press("Debug Clear Data");
+    ASSERT_TRUE(harness->StepUntil(
+        [this] { return StageManager::instance() && Manager().gameLogic && Settled(); }, 3000));
+    EXPECT_EQ(Manager().scoreKeeper->moves, 0) << "a fresh game";
+    EXPECT_EQ(Played(), 0) << "the statistics went with the data";
+    PlayAMove();
+    const std::vector<CardInfo> played = LogicCards();
+    RestartApp();
+    EXPECT_EQ(LogicCards(), played) << "the game played after the clearing is the one that comes back";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "screens/HUDController.h"
 #include "screens/HUDStatusBar.h"
 #include "screens/LoadingScene.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/PopUpButton.h"
 #include "screens/SmartOrientationHUD.h"
 #include "screens/SplashScreen.h"
@@ -602,6 +603,6 @@ void RegisterStageScenes(platform::GameSetup& setup) {
     }
     RegisterHudTemplate();
     platform::SceneManager::RegisterScene("Stage", [] { BuildStageScene(); });
-    platform::SceneManager::RegisterScene("Startup", [] { BuildStartupScene(); });
-    setup.startScene = "Startup";
+    platform::SceneManager::RegisterScene(MainMenuScreen::StartupSceneName, [] { BuildStartupScene(); });
+    setup.startScene = MainMenuScreen::StartupSceneName;
 }
