@@ -32,9 +32,6 @@ std::optional<std::filesystem::path> Resources::FindDataFile(const std::string& 
         roots.push_back(dir / "assets");
         roots.push_back(dir / ".." / "share" / "solitaire" / "assets");
     }
-#ifdef SOLITAIRE_SOURCE_ASSETS_DIR
-    roots.emplace_back(SOLITAIRE_SOURCE_ASSETS_DIR);
-#endif
     for (const auto& root : roots) {
         std::error_code ec;
         auto candidate = root / relative;
