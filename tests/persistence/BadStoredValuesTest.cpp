@@ -8,6 +8,8 @@
 #include "RecordsFixture.h"
 #include "logic/ZoneIds.h"
 #include "persistence/ContinueModeGame.h"
+#include "persistence/GameSettings.h"
+#include "persistence/PrefsStore.h"
 #include "persistence/StatsSettings.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -229,6 +231,39 @@ TEST_F(BadStoredValuesTest, AStoredStatusIsHeldToItsRange) {
         EXPECT_EQ(game.statusInMatch.score, c.expected.score) << c.text;
         EXPECT_EQ(game.statusInMatch.timer, c.expected.timer) << c.text;
         EXPECT_EQ(game.statusInMatch.move, c.expected.move) << c.text;
+    }
+}
+
+TEST_F(BadStoredValuesTest, StoredSettingsCountsAreHeldToTheirRange) {
+    struct Case {
+        const char* member;
+        std::string stored;
+        int expected;
+    };
+    const int cap = 1'000'000'000;
+    const Case cases[] = {
+        {"scoreComulativeVegasOne", std::to_string(INT_MAX), cap},
+        {"scoreComulativeVegasOne", std::to_string(INT_MIN), -cap},
+        {"scoreComulativeVegasThree", std::to_string(INT_MAX), cap},
+        {"scoreComulativeVegasThree", "-52", -52},
+        {"danceCurrentCounter", std::to_string(INT_MAX), cap},
+        {"danceCurrentCounter", "-3", 0},
+    };
+    for (const Case& c : cases) {
+        PrefsStore::ApplyDefaults();
+        std::string text = PrefsStore::SettingsRecordText();
+        const std::string key = std::string("\"") + c.member + "\":";
+        const std::size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << c.member;
+        const std::size_t from = at + key.size();
+        text.replace(from, text.find_first_of(",}", from) - from, c.stored);
+        PlayerPrefs::SetString("Setting", text);
+        PrefsStore::Load(FourBackgrounds());
+        const GameSettings& s = Settings();
+        const int loaded = std::string(c.member) == "scoreComulativeVegasOne"     ? s.scoreComulativeVegasOne
+                           : std::string(c.member) == "scoreComulativeVegasThree" ? s.scoreComulativeVegasThree
+                                                                                   : s.danceCurrentCounter;
+        EXPECT_EQ(loaded, c.expected) << c.member << " " << c.stored;
     }
 }
 
