@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "control/IHudView.h"
 #include "persistence/GameSettings.h"
 #include "persistence/StatsSettings.h"
 #include "persistence/StoredRange.h"
-#include "control/IHudView.h"
 
 void ScoreKeeper::ResetForNewGame() {
     GameSettings& s = GameSettings::Instance();

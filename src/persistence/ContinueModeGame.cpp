@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 
+#include "logic/ZoneIds.h"
 #include "persistence/GameSettings.h"
 #include "persistence/JsonArrayWrapper.h"
 #include "persistence/PrefsStore.h"
@@ -12,7 +13,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
-#include "logic/ZoneIds.h"
 
 ContinueModeGame* ContinueModeGame::instance = nullptr;
 
@@ -157,8 +157,9 @@ bool ContinueModeGame::ReadStored() {
     std::string statusFault = status.fault;
     if (statusFault.empty() && !status.text.empty()) {
         if (auto parsed = platform::FromJson<StatusInMatch>(status.text)) {
-            parsedStatus = StatusInMatch{stored_range::Score(parsed->score), stored_range::Count(parsed->timer),
-                                         stored_range::Count(parsed->move)};
+            parsedStatus =
+                StatusInMatch{stored_range::Score(parsed->score), stored_range::Count(parsed->timer),
+                              stored_range::Count(parsed->move)};
         } else {
             statusFault = "does not parse";
         }
@@ -169,8 +170,8 @@ bool ContinueModeGame::ReadStored() {
         stepGroup = DataCardResumeGroup{};
     }
     if (!statusFault.empty()) {
-        platform::Log::Error(std::string("Saved game: the status under \"") + KeyStatus + "\" " + statusFault +
-                             "; the piles are restored with score, time and moves at 0");
+        platform::Log::Error(std::string("Saved game: the status under \"") + KeyStatus + "\" " +
+                             statusFault + "; the piles are restored with score, time and moves at 0");
     }
     dataUserClickCard = std::move(stepGroup);
     dataInMatch = std::move(groups);
@@ -218,7 +219,8 @@ std::string ContinueModeGame::DeckLineFromPiles() {
         for (const DataCardResume& card : group.dataCardResumes) {
             const int suit = (card.id - 1) / 13;
             const int rank = (card.id - 1) % 13 + 1;
-            const bool open = std::find(std::begin(DealtFaceUp), std::end(DealtFaceUp), index) != std::end(DealtFaceUp);
+            const bool open =
+                std::find(std::begin(DealtFaceUp), std::end(DealtFaceUp), index) != std::end(DealtFaceUp);
             line += (line.empty() ? "" : "*") + std::to_string(card.id) + ":" + std::to_string(rank) + ":" +
                     std::to_string(suit) + ":" + (open ? "1" : "0");
             ++index;
@@ -303,8 +305,9 @@ platform::Routine ContinueModeGame::RestoreRoutine() {
         } catch (const std::exception& e) {
             // The piles still make the game: they are laid out below, and the board then follows the
             // table with no undo history.
-            platform::Log::Error(std::string("Saved game: a step under \"") + KeySteps + "\" cannot be replayed (" +
-                                 e.what() + "); the piles are restored without their undo history");
+            platform::Log::Error(std::string("Saved game: a step under \"") + KeySteps +
+                                 "\" cannot be replayed (" + e.what() +
+                                 "); the piles are restored without their undo history");
             dataUserClickCard.dataCardResumes.clear();
         }
         resumeGame->EndReplay();
@@ -338,7 +341,8 @@ platform::Routine ContinueModeGame::RestoreRoutine() {
         // A game left while an uncovered card was turning comes back with it turned: a column never
         // ends on a face-down card the player cannot turn.
         if (const int turned = resumeTable->TurnUpColumnTops(); turned > 0) {
-            platform::Log::Info("Saved game: " + std::to_string(turned) + " uncovered card(s) turned face up");
+            platform::Log::Info("Saved game: " + std::to_string(turned) +
+                                " uncovered card(s) turned face up");
         }
     }
     co_await platform::WaitSeconds(1.0f);

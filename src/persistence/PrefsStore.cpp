@@ -21,7 +21,8 @@ void PrefsStore::Load(const PlayBackgrounds& backgrounds) {
         }
         if (!record) {
             Log::Error(std::string("Stored settings under \"Setting\" ") +
-                       (stored.fault.empty() ? "cannot be read" : stored.fault) + "; using the default settings");
+                       (stored.fault.empty() ? "cannot be read" : stored.fault) +
+                       "; using the default settings");
         }
     }
     if (record) {

@@ -2,9 +2,9 @@
 
 #include "RawStoreValue.h"
 #include "StageFixture.h"
-#include "logic/DealParser.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
+#include "logic/DealParser.h"
 #include "logic/GameLogic.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
@@ -215,7 +215,8 @@ TEST_F(SavedGameTest, ASavedGameKeepsItsPilesWhenItsStepsOrItsDealCannotBeRead) 
     };
     const Case cases[] = {
         {"one bad step", ContinueModeGame::KeySteps, SqlText(badStep), true},
-        {"steps that do not parse", ContinueModeGame::KeySteps, SqlText(steps.substr(0, steps.size() / 2)), true},
+        {"steps that do not parse", ContinueModeGame::KeySteps, SqlText(steps.substr(0, steps.size() / 2)),
+         true},
         {"no steps", ContinueModeGame::KeySteps, SqlText(""), true},
         {"steps not text", ContinueModeGame::KeySteps, "17", true},
         {"empty settings", "Setting", SqlText(""), false},

@@ -102,8 +102,8 @@ TEST_F(BadStoredValuesTest, AStatisticsRecordThatIsNotTextIsLoggedKeptAsideAndSt
 
 TEST_F(BadStoredValuesTest, AnUnreadableStatisticsTextIsKeptAsideBeforeTheDefaultsAreWritten) {
     const std::string good = StatsRecordWith("gamesWon", "1,2,3,4,5,6");
-    for (const std::string& text : {good.substr(0, good.size() / 2), std::string("[1,2]"),
-                                    StatsRecordWith("gamesWon", "1,2,3")}) {
+    for (const std::string& text :
+         {good.substr(0, good.size() / 2), std::string("[1,2]"), StatsRecordWith("gamesWon", "1,2,3")}) {
         PlayerPrefs::SetString("StatsGame", text);
         Log::Capture log;
         StatsSettings stats;
@@ -260,9 +260,10 @@ TEST_F(BadStoredValuesTest, StoredSettingsCountsAreHeldToTheirRange) {
         PlayerPrefs::SetString("Setting", text);
         PrefsStore::Load(FourBackgrounds());
         const GameSettings& s = Settings();
-        const int loaded = std::string(c.member) == "scoreComulativeVegasOne"     ? s.scoreComulativeVegasOne
-                           : std::string(c.member) == "scoreComulativeVegasThree" ? s.scoreComulativeVegasThree
-                                                                                   : s.danceCurrentCounter;
+        const int loaded = std::string(c.member) == "scoreComulativeVegasOne" ? s.scoreComulativeVegasOne
+                           : std::string(c.member) == "scoreComulativeVegasThree"
+                               ? s.scoreComulativeVegasThree
+                               : s.danceCurrentCounter;
         EXPECT_EQ(loaded, c.expected) << c.member << " " << c.stored;
     }
 }
