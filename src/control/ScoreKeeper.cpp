@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "control/IHudView.h"
 #include "persistence/GameSettings.h"
 #include "persistence/StatsSettings.h"
-#include "control/IHudView.h"
+#include "persistence/StoredRange.h"
 
 void ScoreKeeper::ResetForNewGame() {
     GameSettings& s = GameSettings::Instance();
@@ -13,7 +14,7 @@ void ScoreKeeper::ResetForNewGame() {
     score = 0;
     shownSeconds = -1;
     if (s.isCumulativeVegasSet) {
-        score = s.isOneCardSet ? s.scoreComulativeVegasOne : s.scoreComulativeVegasThree;
+        score = stored_range::Score(s.isOneCardSet ? s.scoreComulativeVegasOne : s.scoreComulativeVegasThree);
     }
     if (!s.isStandardSet) {
         AddScore(0);
@@ -29,7 +30,7 @@ void ScoreKeeper::ResetForNewGame() {
 }
 
 void ScoreKeeper::AddScore(int points) {
-    score += points;
+    score = stored_range::AddScore(score, points);
     if (GameSettings::Instance().isStandardSet && score < MinStandardScore) {
         score = MinStandardScore;
     }
@@ -39,17 +40,18 @@ void ScoreKeeper::AddScore(int points) {
 }
 
 void ScoreKeeper::CountMove() {
-    SetMoves(moves + 1);
+    SetMoves(stored_range::AddCount(moves, 1));
 }
 
 void ScoreKeeper::SetMoves(int value) {
-    moves = value;
+    moves = stored_range::Count(value);
     if (hud != nullptr) {
         hud->SetMove(moves);
     }
 }
 
 void ScoreKeeper::SetElapsed(int seconds) {
+    seconds = stored_range::Count(seconds);
     elapsed = static_cast<float>(seconds);
     shownSeconds = seconds;
     if (hud != nullptr) {
@@ -72,7 +74,8 @@ void ScoreKeeper::OnPlayerAction() {
 
 void ScoreKeeper::Tick(float dt) {
     GameSettings& s = GameSettings::Instance();
-    elapsed += dt;
+    // The clock stops at the end of its range rather than wrap.
+    elapsed = std::min(elapsed + dt, static_cast<float>(stored_range::MaxCount));
     int whole = ElapsedSeconds();
     if (whole != shownSeconds) {
         shownSeconds = whole;

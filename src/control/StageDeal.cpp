@@ -97,6 +97,10 @@ std::array<std::string, 2> DrawDeal(const GameSettings& s) {
 
 void StageManager::BuildGame() {
     GameSettings& s = GameSettings::Instance();
+    const bool restoring = continueGame != nullptr && continueGame->isDataInMatch;
+    if (s.calendarData[0].empty() && restoring) {
+        s.calendarData = {continueGame->DeckLineFromPiles(), ""};
+    }
     if (s.calendarData[0].empty()) {
         s.calendarData = DrawDeal(s);
     }
@@ -104,7 +108,10 @@ void StageManager::BuildGame() {
     std::vector<MoveRecord> solution;
     try {
         deck = DealParser::ParseDeck(s.calendarData[0]);
-        solution = DealParser::ParseSolution(s.calendarData[1]);
+        // A saved game whose deal came back from its piles has no solution.
+        if (!(restoring && s.calendarData[1].empty())) {
+            solution = DealParser::ParseSolution(s.calendarData[1]);
+        }
     } catch (const std::invalid_argument& e) {
         platform::Log::Error(std::string("The stored deal cannot be played (") + e.what() +
                              "); a new deal is drawn and the saved game is dropped");

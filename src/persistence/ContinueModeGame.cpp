@@ -1,15 +1,18 @@
 #include "persistence/ContinueModeGame.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <set>
 
+#include "logic/ZoneIds.h"
 #include "persistence/GameSettings.h"
 #include "persistence/JsonArrayWrapper.h"
 #include "persistence/PrefsStore.h"
+#include "persistence/StoredRange.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
-#include "logic/ZoneIds.h"
 
 ContinueModeGame* ContinueModeGame::instance = nullptr;
 
@@ -20,6 +23,12 @@ using PileSnapshot = JsonArrayWrapper<DataCardResumeGroup>;
 
 bool KnownPileId(int id) {
     return zone_ids::IsRoot(id);
+}
+
+using StoredText = PrefsStore::StoredText;
+
+StoredText ReadStoredText(const char* key) {
+    return PrefsStore::ReadText(key);
 }
 
 }  // namespace
@@ -85,40 +94,33 @@ platform::Routine ContinueModeGame::OpenGateLater() {
 bool ContinueModeGame::ReadStored() {
     dataInMatch.clear();
     isDataInMatch = false;
-    std::string steps = platform::PlayerPrefs::GetString(KeySteps);
-    std::string piles = platform::PlayerPrefs::GetString(KeyPiles);
-    std::string status = platform::PlayerPrefs::GetString(KeyStatus);
+    const StoredText steps = ReadStoredText(KeySteps);
+    const StoredText piles = ReadStoredText(KeyPiles);
+    const StoredText status = ReadStoredText(KeyStatus);
 
-    std::string fault;
+    // The steps and the status only add to the piles: when one of them cannot be read, the piles still
+    // make the game, without its undo history or with a fresh status.
     DataCardResumeGroup stepGroup;
-    if (!steps.empty()) {
-        if (auto parsed = platform::FromJson<DataCardResumeGroup>(steps)) {
+    std::string stepsFault = steps.fault;
+    if (stepsFault.empty() && !steps.text.empty()) {
+        if (auto parsed = platform::FromJson<DataCardResumeGroup>(steps.text)) {
             stepGroup = std::move(*parsed);
         } else {
-            fault = "the steps do not parse";
+            stepsFault = "does not parse";
         }
     }
-    if (piles.empty()) {
-        if (fault.empty()) {
-            dataUserClickCard = std::move(stepGroup);
-            return false;
-        }
+    if (piles.text.empty() && piles.fault.empty()) {
+        dataUserClickCard = stepsFault.empty() ? std::move(stepGroup) : DataCardResumeGroup{};
+        return false;
     }
+    std::string fault;
     std::vector<DataCardResumeGroup> groups;
-    StatusInMatch parsedStatus;
-    if (fault.empty()) {
-        if (auto parsed = PileSnapshot::FromJson(piles)) {
-            groups = std::move(*parsed);
-        } else {
-            fault = "the piles do not parse";
-        }
-    }
-    if (fault.empty() && !status.empty()) {
-        if (auto parsed = platform::FromJson<StatusInMatch>(status)) {
-            parsedStatus = *parsed;
-        } else {
-            fault = "the status does not parse";
-        }
+    if (!piles.fault.empty()) {
+        fault = std::string("the piles under \"") + KeyPiles + "\" " + piles.fault;
+    } else if (auto parsed = PileSnapshot::FromJson(piles.text)) {
+        groups = std::move(*parsed);
+    } else {
+        fault = "the piles do not parse";
     }
     if (fault.empty()) {
         std::set<int> seen;
@@ -150,6 +152,26 @@ bool ContinueModeGame::ReadStored() {
         platform::Log::Error("Saved game dropped: " + fault + "; a new deal is played");
         ClearAllDataCard(true);
         return false;
+    }
+    StatusInMatch parsedStatus;
+    std::string statusFault = status.fault;
+    if (statusFault.empty() && !status.text.empty()) {
+        if (auto parsed = platform::FromJson<StatusInMatch>(status.text)) {
+            parsedStatus =
+                StatusInMatch{stored_range::Score(parsed->score), stored_range::Count(parsed->timer),
+                              stored_range::Count(parsed->move)};
+        } else {
+            statusFault = "does not parse";
+        }
+    }
+    if (!stepsFault.empty()) {
+        platform::Log::Error(std::string("Saved game: the steps under \"") + KeySteps + "\" " + stepsFault +
+                             "; the piles are restored without their undo history");
+        stepGroup = DataCardResumeGroup{};
+    }
+    if (!statusFault.empty()) {
+        platform::Log::Error(std::string("Saved game: the status under \"") + KeyStatus + "\" " +
+                             statusFault + "; the piles are restored with score, time and moves at 0");
     }
     dataUserClickCard = std::move(stepGroup);
     dataInMatch = std::move(groups);
@@ -186,6 +208,30 @@ bool ContinueModeGame::DropIfInvalid(const std::function<bool(int)>& validId) {
                          " is not in the deal; a new deal is played");
     ClearAllDataCard(true);
     return true;
+}
+
+std::string ContinueModeGame::DeckLineFromPiles() {
+    // In deal order the tableau takes the first 28 cards column by column, each column's last face up.
+    constexpr int DealtFaceUp[] = {0, 2, 5, 9, 14, 20, 27};
+    std::string line;
+    int index = 0;
+    for (const DataCardResumeGroup& group : dataInMatch) {
+        for (const DataCardResume& card : group.dataCardResumes) {
+            const int suit = (card.id - 1) / 13;
+            const int rank = (card.id - 1) % 13 + 1;
+            const bool open =
+                std::find(std::begin(DealtFaceUp), std::end(DealtFaceUp), index) != std::end(DealtFaceUp);
+            line += (line.empty() ? "" : "*") + std::to_string(card.id) + ":" + std::to_string(rank) + ":" +
+                    std::to_string(suit) + ":" + (open ? "1" : "0");
+            ++index;
+        }
+    }
+    // The steps were played from the lost deal, not from this one.
+    dataUserClickCard.dataCardResumes.clear();
+    platform::Log::Error(
+        "Saved game: its deal was lost with the settings; the game goes on from its piles, without its undo "
+        "history or a solution");
+    return line;
 }
 
 void ContinueModeGame::AddDataStep(const SavedStep& step) {
@@ -256,10 +302,15 @@ platform::Routine ContinueModeGame::RestoreRoutine() {
                 }
                 resumeGame->CreateCommand(step);
             }
-            resumeGame->EndReplay();
         } catch (const std::exception& e) {
-            fault = std::string("a step cannot be replayed (") + e.what() + ")";
+            // The piles still make the game: they are laid out below, and the board then follows the
+            // table with no undo history.
+            platform::Log::Error(std::string("Saved game: a step under \"") + KeySteps +
+                                 "\" cannot be replayed (" + e.what() +
+                                 "); the piles are restored without their undo history");
+            dataUserClickCard.dataCardResumes.clear();
         }
+        resumeGame->EndReplay();
     }
     if (fault.empty() && resumeTable != nullptr) {
         resumeTable->ResetDeckForResume();
@@ -290,7 +341,8 @@ platform::Routine ContinueModeGame::RestoreRoutine() {
         // A game left while an uncovered card was turning comes back with it turned: a column never
         // ends on a face-down card the player cannot turn.
         if (const int turned = resumeTable->TurnUpColumnTops(); turned > 0) {
-            platform::Log::Info("Saved game: " + std::to_string(turned) + " uncovered card(s) turned face up");
+            platform::Log::Info("Saved game: " + std::to_string(turned) +
+                                " uncovered card(s) turned face up");
         }
     }
     co_await platform::WaitSeconds(1.0f);

@@ -154,6 +154,9 @@ public:
     // Erases the saved game, with one log line, when a step or a pile names a card that validId refuses.
     // True when it was dropped.
     bool DropIfInvalid(const std::function<bool(int)>& validId);
+    // For a saved game whose deal was lost: the deck line (the deal text's first line) of a deal of its
+    // piles' 52 cards, so that it plays on and restarts. Its steps belong to the lost deal and are dropped.
+    std::string DeckLineFromPiles();
 
     // Stored keys.
     static constexpr const char* KeyStatus = "StatusInMatch";

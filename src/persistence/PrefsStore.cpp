@@ -1,6 +1,7 @@
 #include "persistence/PrefsStore.h"
 
 #include "persistence/GameSettings.h"
+#include "persistence/StoredRange.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
@@ -14,9 +15,14 @@ using platform::PlayerPrefs;
 void PrefsStore::Load(const PlayBackgrounds& backgrounds) {
     std::optional<PrefMainData> record;
     if (PlayerPrefs::HasKey(PrefKeys::Setting)) {
-        record = ParseSettings(PlayerPrefs::GetString(PrefKeys::Setting));
+        const StoredText stored = ReadText(PrefKeys::Setting);
+        if (stored.fault.empty()) {
+            record = ParseSettings(stored.text);
+        }
         if (!record) {
-            Log::Error("Stored settings under \"Setting\" cannot be read; using the default settings");
+            Log::Error(std::string("Stored settings under \"Setting\" ") +
+                       (stored.fault.empty() ? "cannot be read" : stored.fault) +
+                       "; using the default settings");
         }
     }
     if (record) {
@@ -38,6 +44,26 @@ void PrefsStore::CopyFromRecord(const PrefMainData::RecordPref& r, const PlayBac
     if (s.visualPlayBackgroundSet < 0 || s.visualPlayBackgroundSet >= backgrounds.count) {
         s.visualPlayBackgroundSet = 0;
     }
+    // Points are added to the carry-over and the counters count on: a stored extreme must not overflow.
+    s.scoreComulativeVegasOne = stored_range::Score(s.scoreComulativeVegasOne);
+    s.scoreComulativeVegasThree = stored_range::Score(s.scoreComulativeVegasThree);
+    s.countDeckTurn = stored_range::Count(s.countDeckTurn);
+    s.danceCurrentCounter = stored_range::Count(s.danceCurrentCounter);
+}
+
+PrefsStore::StoredText PrefsStore::ReadText(const std::string& key) {
+    // GetString gives back the default for a value of another type; two defaults no text can equal both
+    // tell a stored text from one that is not.
+    static const std::string kFirst("\0not text", 9);
+    static const std::string kSecond("\0NOT TEXT", 9);
+    std::string text = PlayerPrefs::GetString(key, kFirst);
+    if (text == kFirst && PlayerPrefs::GetString(key, kSecond) == kSecond) {
+        if (!PlayerPrefs::HasKey(key)) {
+            return {};
+        }
+        return {std::string(), "is not text"};
+    }
+    return {std::move(text), std::string()};
 }
 
 void PrefsStore::LoadAdLockData(const PlayBackgrounds& backgrounds) {

@@ -42,6 +42,14 @@ public:
     // Writes "ADLockData" and flushes, when the settings hold an ad-lock record.
     static void SaveAdLockData();
 
+    // What a key holds: its text, or the fault of a value that is not text ("is not text"). A missing key
+    // gives an empty text and no fault.
+    struct StoredText {
+        std::string text;
+        std::string fault;
+    };
+    static StoredText ReadText(const std::string& key);
+
     static std::string LoadClickCard();
     static void SaveClickCard(const std::string& text);
     static std::string LoadMatchData();

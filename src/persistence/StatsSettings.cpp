@@ -6,6 +6,7 @@
 
 #include "persistence/JsonArrayWrapper.h"
 #include "persistence/PrefsStore.h"
+#include "persistence/StoredRange.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
@@ -138,29 +139,37 @@ const StatsSettings::Values& StatsSettings::Of(StatKind kind) const {
 }
 
 void StatsSettings::Load() {
-    const std::string text = PlayerPrefs::GetString(PrefKeys::StatsGame);
-    if (text.empty()) {
+    const PrefsStore::StoredText stored = PrefsStore::ReadText(PrefKeys::StatsGame);
+    if (stored.fault.empty() && stored.text.empty()) {
         ResetAllStats();
         return;
     }
-    std::optional<StatsRecord> stored;
-    try {
-        const Json j = Json::parse(text);
-        if (j.is_object()) {
-            stored = j.get<StatsRecord>();
+    std::optional<StatsRecord> parsed;
+    if (stored.fault.empty()) {
+        try {
+            const Json j = Json::parse(stored.text);
+            if (j.is_object()) {
+                parsed = j.get<StatsRecord>();
+            }
+        } catch (const nlohmann::json::exception&) {
         }
-    } catch (const nlohmann::json::exception&) {
     }
-    if (!stored) {
-        Log::Error("Stored statistics under \"StatsGame\" cannot be read; the statistics start fresh");
+    if (!parsed) {
+        Log::Error("Stored statistics under \"StatsGame\" " +
+                   (stored.fault.empty() ? std::string("cannot be read") : stored.fault) +
+                   "; they are kept aside under \"" + UnreadableKey + "\" and the statistics start fresh");
+        PlayerPrefs::SetString(UnreadableKey, stored.fault.empty() ? stored.text : stored.fault);
         ResetAllStats();
         return;
     }
-    record = *stored;
+    record = *parsed;
     SetFresh();
     std::string unreadable;
     for (StatKind kind : kAllKinds) {
         if (auto values = ParseWrapper(MemberOf(record, kind))) {
+            for (int& value : *values) {
+                value = kind == StatKind::topScore ? stored_range::Score(value) : stored_range::Count(value);
+            }
             Of(kind) = *values;
         } else {
             unreadable += std::string(unreadable.empty() ? "" : ", ") + NameOf(kind);
@@ -168,7 +177,9 @@ void StatsSettings::Load() {
     }
     if (!unreadable.empty()) {
         Log::Error("Stored statistics under \"StatsGame\" cannot be read for " + unreadable +
-                   "; those start fresh, the others are kept");
+                   "; those start fresh, the others are kept and the record is kept aside under \"" +
+                   UnreadableKey + "\"");
+        PlayerPrefs::SetString(UnreadableKey, stored.text);
         Save();
     }
 }
@@ -191,11 +202,11 @@ void StatsSettings::UpdateStats(int mode, StatKind kind, int value) {
         case StatKind::gamesPlayed:
         case StatKind::gamesWon:
         case StatKind::currentLosingStreak:
-            Of(kind)[mode] += value;
+            Of(kind)[mode] = stored_range::AddCount(Of(kind)[mode], value);
             break;
         case StatKind::currentWinningStreak:
             Log::Info("Current Winning");
-            Of(kind)[mode] += value;
+            Of(kind)[mode] = stored_range::AddCount(Of(kind)[mode], value);
             break;
         case StatKind::moves:
         case StatKind::topScore:

@@ -30,6 +30,8 @@ class StatsSettings : public platform::Component {
 public:
     static constexpr int ModeCount = 6;
     static constexpr int FreshMoves = 9999;
+    // Where an unreadable record is kept before the fresh statistics overwrite it.
+    static constexpr const char* UnreadableKey = "StatsGame.unreadable";
     using Values = std::array<int, ModeCount>;
 
     Values moves{};

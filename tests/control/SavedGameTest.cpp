@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "RawStoreValue.h"
 #include "StageFixture.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
+#include "logic/DealParser.h"
 #include "logic/GameLogic.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
@@ -183,6 +185,81 @@ TEST_F(SavedGameTest, AGameLeftUnwonAfterPlayCountsAsLost) {
     EXPECT_EQ(StatsSettings::Instance().gamesPlayed[mode], 1);
     EXPECT_EQ(StatsSettings::Instance().currentLosingStreak[mode], 1);
     EXPECT_FALSE(Settings().isGameStarted) << "the restarted game waits for its first action";
+}
+
+TEST_F(SavedGameTest, ASavedGameKeepsItsPilesWhenItsStepsOrItsDealCannotBeRead) {
+    StartApp();
+    for (int i = 0; i < 2; ++i) {
+        int id = Movable();
+        ASSERT_GE(id, 0);
+        TapCard(id);
+        WaitSettled();
+    }
+    const std::vector<CardInfo> left = ViewCards();
+    StopApp();
+    const std::string steps = ReadStore(ContinueModeGame::KeySteps);
+    const std::string setting = ReadStore("Setting");
+    const std::string piles = ReadStore(ContinueModeGame::KeyPiles);
+    ASSERT_FALSE(piles.empty());
+    const std::string firstStep = "\"dataCardResumes\":[";
+    ASSERT_NE(steps.find(firstStep), std::string::npos);
+    std::string badStep = steps;
+    badStep.insert(steps.find(firstStep) + firstStep.size(),
+                   "{\"id\":-99,\"bestPlaceId\":-99,\"parentID\":7,\"isOpen\":false},");
+
+    struct Case {
+        const char* name;
+        const char* key;
+        std::string literal;  // SQL, for any type
+        bool keepsDeal;
+    };
+    const Case cases[] = {
+        {"one bad step", ContinueModeGame::KeySteps, SqlText(badStep), true},
+        {"steps that do not parse", ContinueModeGame::KeySteps, SqlText(steps.substr(0, steps.size() / 2)),
+         true},
+        {"no steps", ContinueModeGame::KeySteps, SqlText(""), true},
+        {"steps not text", ContinueModeGame::KeySteps, "17", true},
+        {"empty settings", "Setting", SqlText(""), false},
+        {"settings not text", "Setting", "x'00'", false},
+    };
+    for (const Case& c : cases) {
+        WriteStore(ContinueModeGame::KeySteps, steps);
+        WriteStore("Setting", setting);
+        WriteStore(ContinueModeGame::KeyPiles, piles);
+        WriteRawStoreValue(folder / "prefs.sqlite", c.key, c.literal);
+        StartApp();
+        for (const std::string& line : harness->LogLines()) {
+            EXPECT_EQ(line.find("Saved game dropped"), std::string::npos) << c.name << ": " << line;
+        }
+        EXPECT_EQ(ViewCards(), left) << c.name;
+        EXPECT_TRUE(Differences().empty()) << c.name;
+        EXPECT_EQ(Manager().history.Count(), 0u) << c.name << ": no undo without the steps";
+        if (c.keepsDeal) {
+            EXPECT_EQ(ReadStore("Setting"), setting) << c.name;
+        } else {
+            // The deal comes from the piles: their 52 cards, so that a restart deals them again.
+            std::vector<int> ids;
+            for (const Card& card : DealParser::ParseDeck(Settings().calendarData[0])) {
+                ids.push_back(card.Id);
+            }
+            std::sort(ids.begin(), ids.end());
+            std::vector<int> expected;
+            for (const CardInfo& card : left) {
+                expected.push_back(card.Id);
+            }
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(ids, expected) << c.name;
+            // Its solution is lost: the solution button plays nothing and the game goes on.
+            Press("SolutionButton");
+            harness->Step(200);
+            WaitSettled();
+            EXPECT_TRUE(Differences().empty()) << c.name;
+        }
+        // Play goes on from the restored piles.
+        TapStock();
+        EXPECT_TRUE(Differences().empty()) << c.name;
+        StopApp();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "content/settings/GameSettingsAsset.h"
 #include "control/IntervalTimer.h"
 #include "control/ScoreKeeper.h"
@@ -113,6 +116,48 @@ TEST_F(ScoreKeeperTest, CumulativeCarryOverIsKeptPerDrawMode) {
     s.isOneCardSet = true;
     keeper.ResetForNewGame();
     EXPECT_EQ(keeper.score, 12);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts and scores that come from the store (a restored status, the cumulative Vegas carry-over) may be
+// anything: they are held to a sane range, and what is added to them saturates (UBSan fails an overflow).
+TEST_F(ScoreKeeperTest, StoredCountsAreHeldToTheirRangeAndAdditionsSaturate) {
+    const int cap = 1'000'000'000;
+    struct Case {
+        int stored;
+        int moves;
+        int seconds;
+    };
+    for (const Case c : {Case{INT_MAX, cap, cap}, Case{-5, 0, 0}, Case{INT_MIN, 0, 0}, Case{12, 12, 12}}) {
+        Mode(true, Scoring::Standard);
+        ScoreKeeper keeper;
+        keeper.ResetForNewGame();
+        keeper.SetMoves(c.stored);
+        keeper.CountMove();
+        EXPECT_EQ(keeper.moves, std::min(c.moves + 1, cap)) << c.stored;
+        keeper.SetElapsed(c.stored);
+        EXPECT_EQ(keeper.ElapsedSeconds(), c.seconds) << c.stored;
+        keeper.AddScore(c.stored);
+        keeper.AddScore(c.stored);
+        EXPECT_GE(keeper.score, 0) << c.stored;
+        EXPECT_LE(keeper.score, cap) << c.stored;
+    }
+    for (int carried : {INT_MAX, INT_MIN}) {
+        for (bool drawOne : {true, false}) {
+            GameSettings& s = Mode(drawOne, Scoring::Cumulative);
+            (drawOne ? s.scoreComulativeVegasOne : s.scoreComulativeVegasThree) = carried;
+            ScoreKeeper keeper;
+            keeper.ResetForNewGame();
+            EXPECT_EQ(keeper.score, carried > 0 ? cap : -cap) << carried;
+            keeper.AddScore(carried > 0 ? 5 : -52);
+            EXPECT_EQ(keeper.score, carried > 0 ? cap : -cap) << carried;
+            keeper.StoreGameEnd();
+            EXPECT_EQ(drawOne ? s.scoreComulativeVegasOne : s.scoreComulativeVegasThree, keeper.score);
+        }
+    }
 }
 
 }  // namespace
