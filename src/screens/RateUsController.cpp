@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "persistence/CalendarDate.h"
+#include "persistence/StoredRange.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -14,7 +15,7 @@ using platform::PlayerPrefs;
 
 void StoredData::Load() {
     if (PlayerPrefs::HasKey(launchKey)) {
-        gameLaunchTimes = PlayerPrefs::GetInt(launchKey);
+        gameLaunchTimes = stored_range::Count(PlayerPrefs::GetInt(launchKey));
     }
     if (PlayerPrefs::HasKey(lastShowedKey)) {
         lastShowedDay = PlayerPrefs::GetInt(lastShowedKey);
@@ -66,7 +67,7 @@ platform::Routine RateUsController::StartRoutineBody() {
     data = StoredData{};
     data.Load();
     co_await platform::NextFrame();
-    data.gameLaunchTimes += 1;
+    data.gameLaunchTimes = stored_range::AddCount(data.gameLaunchTimes, 1);
     data.Save();
     co_await platform::NextFrame();
     if (restoreFinished) {

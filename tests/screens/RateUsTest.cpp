@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "WindowsFixture.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -25,6 +27,21 @@ protected:
         H().StepSeconds(0.5);
     }
 };
+
+// A launch count the store holds out of range (a damaged or edited store) is held to the counts' range, and the
+// launch adds to it without overflowing.
+TEST_F(RateUsTest, AStoredLaunchCountOutOfRangeIsHeldToItsRange) {
+    const struct {
+        int stored;
+        int after;
+    } cases[] = {{std::numeric_limits<int>::max(), 1'000'000'000}, {-5, 1}};
+    for (const auto& c : cases) {
+        PlayerPrefs::SetInt("launchCount", c.stored);
+        Launch();
+        EXPECT_EQ(PlayerPrefs::GetInt("launchCount"), c.after) << c.stored;
+        Dismiss();
+    }
+}
 
 TEST_F(RateUsTest, ThePromptFollowsTheLaunchCountAndTheDayOfTheMonth) {
     struct Case {
