@@ -22,7 +22,21 @@ Vector2 DanceManager::CardPlace(int index) const {
 }
 
 void DanceManager::SetCardPlace(int index, Vector2 place) {
-    cardRT[static_cast<size_t>(index)]->SetAnchoredPosition({place.x, -place.y});
+    platform::RectTransform& rt = *cardRT[static_cast<size_t>(index)];
+    Vector2 at{place.x, -place.y};
+    // The card's corner goes on a whole screen pixel, so that the renderer draws it at one size every
+    // frame and keeps its scaled copy instead of scaling the art again for each new place.
+    if (dancePlace != nullptr) {
+        const platform::Affine2D m = dancePlace->LocalToWorld();
+        if (m.a > 0 && m.d > 0 && m.b == 0 && m.c == 0) {
+            const platform::Vector3 scale = rt.LocalScale();
+            const Vector2 half{rt.Size().x * scale.x * m.a / 2, rt.Size().y * scale.y * m.d / 2};
+            const Vector2 world = m.Apply(at);
+            at.x = (std::round(world.x - half.x) + half.x - m.tx) / m.a;
+            at.y = (std::round(world.y - half.y) + half.y - m.ty) / m.d;
+        }
+    }
+    rt.SetAnchoredPosition(at);
 }
 
 void DanceManager::Init(const std::array<platform::RectTransform*, 4>& nodes, const DancePathSet& figure,
@@ -173,10 +187,12 @@ void DanceManager::ChooseScatterTargets() {
             scatterTo[static_cast<size_t>(i)] = from;
             continue;
         }
+        std::uniform_real_distribution<float> right(0.0f, 2 * w), left(-w, w);
+        std::uniform_real_distribution<float> low(0.0f, 2 * h), high(-h, h);
         Vector2 to;
         do {
-            to.x = from.x > w / 2 ? platform::Random::Range(0.0f, 2 * w) : platform::Random::Range(-w, w);
-            to.y = from.y > h / 2 ? platform::Random::Range(0.0f, 2 * h) : platform::Random::Range(-h, h);
+            to.x = from.x > w / 2 ? right(scatterRandom_) : left(scatterRandom_);
+            to.y = from.y > h / 2 ? low(scatterRandom_) : high(scatterRandom_);
         } while (to.x > 0 && to.x < w && to.y > 0 && to.y < h);
         scatterTo[static_cast<size_t>(i)] = to;
     }

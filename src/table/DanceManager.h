@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "platform/Component.h"
@@ -70,7 +71,9 @@ private:
     void ChooseScatterTargets();
     void StepFlyIn(float dt);
     void StepLoop(float dt);
-    std::vector<DancePoint> positions_;  // scratch for one track's places, kept between steps
+    std::vector<DancePoint> positions_;
+    // The scatter's own stream: a dance never changes the deals that follow it.
+    std::minstd_rand scatterRandom_{20261230u};  // scratch for one track's places, kept between steps
 };
 
 }  // namespace Dance

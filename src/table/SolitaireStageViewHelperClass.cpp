@@ -161,6 +161,8 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> onDone) {
         hud->setTrigger(true, goOn);
     }
     SetActiveCards(false);
+    // Play lifts piles to the front; the dance goes over all of them.
+    dance->Owner().SetAsLastSibling();
     std::array<platform::RectTransform*, 4> nodes{};
     for (size_t f = 0; f < nodes.size() && f < foundationStacks.size(); ++f) {
         nodes[f] = &foundationStacks[f]->rect();

@@ -94,8 +94,12 @@ protected:
             for (int k = 0; k < d.pathSet.cardCounts[static_cast<size_t>(t)]; ++k) {
                 const int index = d.pathSet.FirstCard(t) + k;
                 const platform::Vector2 place = d.CardPlace(index);
-                const DancePoint p{place.x / area.x, place.y / area.y};
-                EXPECT_LT(DistanceToPolyline(d.pathSet.pointSets[static_cast<size_t>(t)], p), 1e-3f)
+                DancePointSet scaled = d.pathSet.pointSets[static_cast<size_t>(t)];
+                for (DancePoint& q : scaled) {
+                    q = {q.x * area.x, q.y * area.y};
+                }
+                // Within a screen pixel: the cards are put on whole pixels.
+                EXPECT_LT(DistanceToPolyline(scaled, {place.x, place.y}), 1.5f)
                     << "card " << index << " of track " << t;
                 const platform::Vector3 world = d.cardRT[static_cast<size_t>(index)]->Position();
                 EXPECT_TRUE(world.x > 0 && world.x < static_cast<float>(width) && world.y > 0 &&
