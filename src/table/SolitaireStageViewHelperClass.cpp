@@ -1,6 +1,8 @@
 // The view's lifetime, its state queries, the card registry and the move rules' view of the piles.
 #include "table/SolitaireStageViewHelperClass.h"
 
+#include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -9,9 +11,13 @@
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/RectTransform.h"
 #include "table/CardItem.h"
 #include "table/CardItemFactory.h"
 #include "table/CardItemsDeck.h"
+#include "table/DanceIniter.h"
+#include "table/ITableHud.h"
+#include "table/DanceManager.h"
 #include "table/SmoothMovementManager.h"
 
 using platform::GameObject;
@@ -125,12 +131,46 @@ void SolitaireStageViewHelperClass::SetMovingSpeed(MovementKind kind) {
 }
 
 bool SolitaireStageViewHelperClass::HasDance() const {
-    return false;
+    return dance != nullptr && dance->manager != nullptr;
 }
 
 void SolitaireStageViewHelperClass::ShowDance(std::function<void()> onDone) {
-    // No dance on this table: the win goes straight on.
-    if (onDone) {
-        onDone();
+    if (!HasDance()) {
+        if (onDone) {
+            onDone();
+        }
+        return;
     }
+    // A tap and the dance's own end may both come; the game goes on once, at the first.
+    auto pending = std::make_shared<std::function<void()>>(std::move(onDone));
+    auto goOn = [this, pending] {
+        if (hud != nullptr) {
+            hud->HideTriggers();
+        }
+        dance->Hide();
+        if (!dance->manager->isRunning) {
+            SetActiveCards(true);
+        }
+        if (*pending) {
+            std::function<void()> next = std::move(*pending);
+            *pending = nullptr;
+            next();
+        }
+    };
+    if (hud != nullptr) {
+        hud->setTrigger(true, goOn);
+    }
+    SetActiveCards(false);
+    // Play lifts piles to the front; the dance goes over all of them.
+    dance->Owner().SetAsLastSibling();
+    std::array<platform::RectTransform*, 4> nodes{};
+    for (size_t f = 0; f < nodes.size() && f < foundationStacks.size(); ++f) {
+        nodes[f] = &foundationStacks[f]->rect();
+    }
+    // Without a usable figure the table stays hidden under the catcher until the player taps.
+    dance->Show(nodes, ConvertSizeCard(IsVertical()), [this, goOn] {
+        goOn();
+        // After a tap the cards scattered on; the table comes back once they are gone.
+        SetActiveCards(true);
+    });
 }

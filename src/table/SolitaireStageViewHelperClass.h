@@ -39,6 +39,7 @@ class RectTransform;
 class CardItem;
 class CardItemsDeck;
 class CardItemFactory;
+class DanceIniter;
 class SmoothMovementManager;
 class DeviceOrientationHandler;
 class ITableHud;
@@ -87,6 +88,8 @@ public:
     ITableHud* hud = nullptr;
     ContinueModeGame* savedGame = nullptr;
     DeviceOrientationHandler* orientation = nullptr;
+    // The win dance; none plays no dance.
+    DanceIniter* dance = nullptr;
 
     // The component of the scene object "Stage Vew Helper", or none.
     static SolitaireStageViewHelperClass* instance();

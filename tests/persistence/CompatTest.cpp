@@ -341,19 +341,22 @@ TEST_F(PersistenceCompatTest, AFreshSeededGamePlaysAsBefore) {
     EXPECT_TRUE(SameLines(Fixture("fresh.expected"), result.out)) << "the fresh game with seed " << seed;
 }
 
-// The session that made the store, played again on an empty folder with the fixture's device identifier:
-// the program must write the records it wrote then, text for text.
+// The session of make_fixtures.sh, played again on an empty folder with the fixture's device identifier: the
+// program must write the records it wrote then, text for text. Its store (session-store/) is made again when
+// play changes on purpose (a won game has danced since); store/ stays as the build before the folders were cut
+// wrote it, for the resume above.
 TEST_F(PersistenceCompatTest, TheSessionThatMadeTheStoreWritesTheSameRecordsAgain) {
     const fs::path data = temp / "data";
     fs::create_directories(data);
-    fs::copy_file(kFixtures / "store" / "device-id", data / "device-id");
+    fs::copy_file(kFixtures / "session-store" / "device-id", data / "device-id");
     const ProgramRun result = RunProgram(data, kStoreSeed, kFixtures / "session.script");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(ErrorLines(result.err), "");
     EXPECT_TRUE(SameLines(Fixture("session.out"), result.out)) << "the table the session left";
 
     const Records written = ReadRecords(data / kStoreFile);
-    EXPECT_TRUE(SameRecords(stored, written, [](const std::string& key) {
+    const Records session = ReadRecords(kFixtures / "session-store" / kStoreFile, Open::Immutable);
+    EXPECT_TRUE(SameRecords(session, written, [](const std::string& key) {
         // The first start writes today's date less one month; the store was made on another day.
         if (key == "StartCallendarDate") {
             return true;

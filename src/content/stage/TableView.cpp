@@ -24,6 +24,8 @@
 #include "table/CardItemsDeck.h"
 #include "table/CardMove.h"
 #include "table/CardShakerAnim.h"
+#include "table/DanceIniter.h"
+#include "table/DanceManager.h"
 #include "table/Effects.h"
 #include "table/SaluteAnimator.h"
 #include "table/SmoothMovementManager.h"
@@ -71,14 +73,10 @@ Image* Picture(const std::string& name, GameObject* parent, bool hit = false) {
     return image;
 }
 
-GameObject* BuildCardTemplate(GameObject* parent) {
+// A card's face from the current face set, stretched over node.
+CardImage* BuildCardFace(GameObject* node, bool hit = true) {
     const auto templateArt = CardTemplateArt::Load();
-    const auto ui = UiSprites::Load();
-    GameObject* node = GameObject::Create("CardItem", parent);
-    Centered(node->Transform(), table_layout::CardSize);
-    auto* item = node->AddComponent<CardItem>();
-
-    Image* face = Picture("Face", node, true);
+    Image* face = Picture("Face", node, hit);
     auto* cardImage = face->Owner().AddComponent<CardImage>();
     cardImage->blankCard = face;
     cardImage->artCardSize = {static_cast<float>(templateArt->layout.cardWidth),
@@ -111,6 +109,16 @@ GameObject* BuildCardTemplate(GameObject* parent) {
         }
         cardImage->cardJQKs.push_back(std::move(jqk));
     }
+    return cardImage;
+}
+
+GameObject* BuildCardTemplate(GameObject* parent) {
+    const auto ui = UiSprites::Load();
+    GameObject* node = GameObject::Create("CardItem", parent);
+    Centered(node->Transform(), table_layout::CardSize);
+    auto* item = node->AddComponent<CardItem>();
+
+    Image* face = BuildCardFace(node)->blankCard;
     item->faceImage = face;
 
     Image* back = Picture("Back", node, true);
@@ -169,6 +177,37 @@ void Place(CardItem& root, const table_layout::Anchored& at) {
     rt.SetAnchoredPosition(at.position);
 }
 
+
+// The win dance: 52 bare card faces over a dance area inset by half a card, so that a card on the
+// figure's edge stays on the screen at any window shape.
+void BuildDance(GameObject* parent, SolitaireStageViewHelperClass& view) {
+    GameObject* node = GameObject::Create("Dance", parent);
+    Stretch(node->Transform());
+    auto* manager = node->AddComponent<Dance::DanceManager>();
+    auto* initer = node->AddComponent<DanceIniter>();
+    initer->manager = manager;
+    GameObject* place = GameObject::Create("DancePlace", node);
+    RectTransform& area = place->Transform();
+    area.SetAnchors({0, 0}, {1, 1});
+    area.SetPivot({0, 1});
+    area.SetOffsetMin({table_layout::CardSize.x * 0.6f, table_layout::CardSize.y * 0.6f});
+    area.SetOffsetMax({-table_layout::CardSize.x * 0.6f, -table_layout::CardSize.y * 0.6f});
+    manager->dancePlace = &area;
+    for (int i = 0; i < Dance::DanceManager::CardCount; ++i) {
+        GameObject* card = GameObject::Create("Dance Card " + std::to_string(i + 1), place);
+        RectTransform& rt = card->Transform();
+        rt.SetAnchors({0, 1}, {0, 1});
+        rt.SetPivot({0.5f, 0.5f});
+        rt.SetSizeDelta(table_layout::CardSize);
+        CardImage* face = BuildCardFace(card, false);
+        face->prevCardItem = true;  // no card item above it: the dance composes it
+        card->SetActive(false);
+        manager->cardObj.push_back(card);
+        manager->cardRT.push_back(&rt);
+        manager->cardsImage.push_back(face);
+    }
+    view.dance = initer;
+}
 }  // namespace
 
 void RegisterTableTemplates() {
@@ -324,6 +363,8 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
     GameObject* touch = GameObject::Create("TouchPoint", helper);
     Centered(touch->Transform(), {1, 1});
     view->touchPoint = touch;
+
+    BuildDance(helper, *view);
 
     ApplyTableAnchors(*view, true, false);
     parts.stageView->tableView = view;
