@@ -145,8 +145,15 @@ ProgramRun RunProgram(const fs::path& dataDir, const std::string& tag, const fs:
 
 using Records = std::map<std::string, std::string>;
 
-// The store's rows, each as its storage class and bytes; nothing when it cannot be read.
+// The store's rows, each as its storage class and bytes; nothing when it cannot be read. A read-only
+// connection leaves the journal companions it made (as root, writable by root alone): they are removed.
 Records ReadRecords(const fs::path& file) {
+    std::vector<fs::path> made;
+    for (const char* suffix : {"-shm", "-wal"}) {
+        if (!fs::exists(file.string() + suffix)) {
+            made.push_back(file.string() + suffix);
+        }
+    }
     Records records;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -163,6 +170,10 @@ Records ReadRecords(const fs::path& file) {
         sqlite3_finalize(statement);
     }
     sqlite3_close(db);
+    for (const fs::path& path : made) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
     return records;
 }
 
