@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -316,6 +317,48 @@ TEST_F(DataFolderTest, AReadOnlyFolderResumesItsSavedGameAndSaysOnceThatProgress
     EXPECT_TRUE(run.out == ReadFile(kFixtures / "resume.expected")) << "not the saved game";
     EXPECT_EQ(CountOf(run.err, kReadOnlyNotice), 1) << run.err;
     EXPECT_TRUE(ReadRecords(data / "prefs.sqlite") == stored) << "the store changed";
+    EXPECT_EQ(StoreCompanions(data), std::vector<std::string>());
+}
+
+// The folder becomes writable while the game runs: what the game wrote meanwhile is saved.
+TEST_F(DataFolderTest, WhatWasPlayedInAReadOnlyFolderIsSavedOnceTheFolderMayBeWritten) {
+    const auto nobody = Nobody();
+    if (!nobody) {
+        GTEST_SKIP() << "no unprivileged user \"nobody\" (or no setpriv) to run the program as; as root a "
+                        "read-only folder is writable";
+    }
+    const fs::path data = temp / "data";
+    CopyFixtureStore(data);
+    const int before = LaunchCount(ReadRecords(data / "prefs.sqlite"));
+    ASSERT_GT(before, 0);
+    fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+
+    Child game = Start(data, "game", std::nullopt, true);
+    auto waitFor = [&](const std::function<bool()>& done) {
+        // Only a guard against a hung program; how long it takes is not what is tested.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!done() && std::chrono::steady_clock::now() < giveUp &&
+               ::waitpid(game.pid, nullptr, WNOHANG) == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return done();
+    };
+    EXPECT_TRUE(waitFor([&] { return ReadFile(game.errFile).find(kReadOnlyNotice) != std::string::npos; }))
+        << ReadFile(game.errFile);
+    EXPECT_EQ(LaunchCount(ReadRecords(data / "prefs.sqlite")), before);
+
+    for (const fs::path& path : {data, data / "prefs.sqlite", data / "device-id"}) {
+        Own(path, *nobody);
+    }
+    EXPECT_TRUE(waitFor([&] { return LaunchCount(ReadRecords(data / "prefs.sqlite")) == before + 1; }))
+        << ReadFile(game.errFile);
+    ASSERT_EQ(::kill(game.pid, SIGTERM), 0);
+    const ProgramRun run = Wait(game);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(CountOf(run.err, kReadOnlyNotice), 1) << run.err;
+    EXPECT_EQ(CountOf(run.err, "error: "), 1) << run.err;
+    EXPECT_EQ(LaunchCount(ReadRecords(data / "prefs.sqlite")), before + 1);
     EXPECT_EQ(StoreCompanions(data), std::vector<std::string>());
 }
 
