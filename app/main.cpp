@@ -185,6 +185,12 @@ int main(int argc, char** argv) {
     if (!flags.dataDir.empty()) {
         Application::SetPersistentDataPath(flags.dataDir);
     }
+    // Before anything reads or writes the folder: a second copy must leave the first one's data alone.
+    if (std::string refusal; !Application::ClaimDataFolder(refusal)) {
+        Log::Error("solitaire: " + refusal);
+        std::fprintf(stderr, "solitaire: %s\n", refusal.c_str());
+        return 3;
+    }
     try {
         EngineOptions options;
         options.headless = flags.headless;

@@ -6,6 +6,12 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -33,6 +39,53 @@ std::filesystem::path Application::PersistentDataPath() {
 void Application::SetPersistentDataPath(std::filesystem::path dir) {
     dataPath_ = std::move(dir);
     deviceId_.clear();
+}
+
+bool Application::ClaimDataFolder(std::string& refusal) {
+    // No dot in the name: resetting the game's data deletes the folder's files that have one.
+    const std::filesystem::path file = PersistentDataPath() / "instance-lock";
+    if (folderLock_ >= 0) {
+        ::close(folderLock_);
+        folderLock_ = -1;
+    }
+    bool writable = true;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // A read-only folder: a lock file left there still serves, opened for reading.
+        writable = false;
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        Log::Info("Application: cannot lock the data folder " + PersistentDataPath().string() + " (" +
+                  std::strerror(errno) + "); going on without the lock");
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        char holder[32] = {};
+        const ssize_t got = ::pread(fd, holder, sizeof holder - 1, 0);
+        ::close(fd);
+        std::string pid = got > 0 ? std::string(holder, static_cast<size_t>(got)) : std::string();
+        pid.erase(pid.find_last_not_of(" \r\n") + 1);
+        if (error == EWOULDBLOCK) {
+            refusal = "another copy of the game is running on the data folder " + PersistentDataPath().string() +
+                      (pid.empty() ? "" : " (process " + pid + ")") +
+                      "; close it first, or start this one with --data-dir on another folder";
+            return false;
+        }
+        Log::Info("Application: cannot lock the data folder " + PersistentDataPath().string() + " (" +
+                  std::strerror(error) + "); going on without the lock");
+        return true;
+    }
+    if (writable) {
+        // Who holds it, for the message a second start shows.
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+            Log::Info("Application: cannot note this process in " + file.string());
+        }
+    }
+    folderLock_ = fd;
+    return true;
 }
 
 std::string Application::DeviceUniqueIdentifier() {

@@ -22,6 +22,11 @@ public:
     // The player's data folder (SDL_GetPrefPath, or --data-dir); created when needed.
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path dir);
+    // Claims the data folder for this process (a lock on a file in it, which the kernel drops when the
+    // process ends, however it ends): two copies on one folder would each save their own records over
+    // the other's. False, with the reason in `refusal`, when another process holds it. A folder where
+    // the lock file can be neither made nor opened is used without one (nothing can be written there).
+    static bool ClaimDataFolder(std::string& refusal);
     // Generated once per data folder and kept there.
     static std::string DeviceUniqueIdentifier();
 
@@ -52,6 +57,7 @@ private:
     static inline int moveToBackCount_ = 0;
     static inline std::filesystem::path dataPath_;
     static inline std::string deviceId_;
+    static inline int folderLock_ = -1;
     static inline std::vector<std::string> allowedPrefixes_;
     static inline std::string lastOpenedUrl_;
     static inline bool frameRequested_ = false;

@@ -4,12 +4,20 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <ctime>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 namespace platform {
 namespace {
@@ -27,11 +35,27 @@ struct Statements {
     sqlite3_stmt* commit = nullptr;
 };
 
+using Value = std::variant<std::string, sqlite3_int64>;
+
+// A store file this process may read but not write: what it holds is read, and the writes wait here,
+// seen by every read, until the file can be written again.
+struct ReadOnlyState {
+    bool active = false;
+    std::map<std::string, std::optional<Value>> pending;  // nullopt: deleted
+    bool deletedAll = false;
+    // The companions a read-only connection made (SQLite gives them the file's read-only mode): they
+    // would refuse every later writer, so they go when the store closes.
+    bool madeShm = false;
+    bool madeWal = false;
+    std::chrono::steady_clock::time_point nextTry{};
+};
+
 struct Store {
     sqlite3* db = nullptr;
     Statements statements;
     std::filesystem::path path;  // empty for the memory store
     bool inTransaction = false;
+    ReadOnlyState readOnly;
 };
 
 Store g_store;
@@ -83,9 +107,13 @@ bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement, int& code) 
 }
 
 // Opens and checks a store; on failure nothing stays open.
-std::optional<OpenFailure> TryOpen(const std::string& name, bool memory, Store& store) {
+// Read-only, it neither switches the journal nor creates the table: a read-only connection may do neither.
+std::optional<OpenFailure> TryOpen(const std::string& name, bool memory, Store& store, bool readOnly = false,
+                                   bool immutable = false) {
     sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0)
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     auto failWith = [&](int failCode, std::string message) {
         Finalize(store.statements);
         sqlite3_close_v2(db);
@@ -97,7 +125,7 @@ std::optional<OpenFailure> TryOpen(const std::string& name, bool memory, Store& 
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 200);
-    if (!memory) {
+    if (!memory && !readOnly) {
         std::optional<std::string> mode = RunFixed(db, "PRAGMA journal_mode=WAL", code);
         if (code != SQLITE_OK) {
             return fail(code);
@@ -110,6 +138,8 @@ std::optional<OpenFailure> TryOpen(const std::string& name, bool memory, Store& 
         if (code != SQLITE_OK) {
             return fail(code);
         }
+    }
+    if (!memory) {
         std::optional<std::string> check = RunFixed(db, "PRAGMA quick_check", code);
         if (code != SQLITE_OK) {
             return fail(code);
@@ -118,9 +148,11 @@ std::optional<OpenFailure> TryOpen(const std::string& name, bool memory, Store& 
             return failWith(SQLITE_CORRUPT, "integrity check failed: " + check.value_or("no answer"));
         }
     }
-    RunFixed(db, kCreateTable, code);
-    if (code != SQLITE_OK) {
-        return fail(code);
+    if (!readOnly) {
+        RunFixed(db, kCreateTable, code);
+        if (code != SQLITE_OK) {
+            return fail(code);
+        }
     }
     Statements& s = store.statements;
     if (!Prepare(db, "SELECT value FROM prefs WHERE key = ?1", &s.get, code) ||
@@ -134,6 +166,96 @@ std::optional<OpenFailure> TryOpen(const std::string& name, bool memory, Store& 
     store.path = memory ? std::filesystem::path() : std::filesystem::path(name);
     store.inTransaction = false;
     return std::nullopt;
+}
+
+std::filesystem::path Companion(const std::filesystem::path& file, const char* suffix) {
+    return file.string() + suffix;
+}
+
+// Whether this process may write the file (or create it) and the journal companions beside it.
+bool MayWrite(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return false;
+    }
+    for (const std::filesystem::path& path : {file, Companion(file, "-shm"), Companion(file, "-wal")}) {
+        if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0 &&
+            ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && path != Companion(file, "-shm")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ImmutableUri(const std::string& name) {
+    std::string uri = "file:";
+    for (const unsigned char c : name) {
+        if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+            uri += static_cast<char>(c);
+        } else {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            uri += {'%', kHex[c >> 4], kHex[c & 15]};
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Opens the file for reading only, as SQLite documents for a read-only WAL database: a plain read-only
+// connection, which uses the companions when they exist or can be made, else (with no log to read)
+// the file as immutable.
+std::optional<OpenFailure> TryOpenReadOnly(const std::filesystem::path& file, Store& store) {
+    std::error_code error;
+    const bool hadShm = std::filesystem::exists(Companion(file, "-shm"), error);
+    const bool hadWal = std::filesystem::exists(Companion(file, "-wal"), error);
+    std::optional<OpenFailure> failure = TryOpen(file.string(), false, store, true);
+    if (failure && !hadWal) {
+        failure = TryOpen(ImmutableUri(file.string()), false, store, true, true);
+        if (!failure) {
+            store.path = file;
+        }
+    }
+    if (failure) {
+        return failure;
+    }
+    store.readOnly.active = true;
+    store.readOnly.madeShm = !hadShm;
+    store.readOnly.madeWal = !hadWal;
+    return std::nullopt;
+}
+
+// Removes the companions a read-only connection made, once it is closed. A log with content is kept.
+void RemoveLeftovers(const std::filesystem::path& file, const ReadOnlyState& state) {
+    std::error_code error;
+    if (state.madeShm) {
+        std::filesystem::remove(Companion(file, "-shm"), error);
+    }
+    const std::filesystem::path wal = Companion(file, "-wal");
+    if (state.madeWal && std::filesystem::exists(wal, error) && std::filesystem::file_size(wal, error) == 0) {
+        std::filesystem::remove(wal, error);
+    }
+}
+
+// A shared-memory index no writer may open (a read-only start made it with the file's mode) would make
+// every write fail. It holds nothing the log does not, and no other process has it open while this one
+// holds the data folder, so it is removed and SQLite builds it again.
+void RemoveUnwritableShm(const std::filesystem::path& file) {
+    const std::filesystem::path shm = Companion(file, "-shm");
+    if (::faccessat(AT_FDCWD, shm.c_str(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, shm.c_str(), W_OK, AT_EACCESS) != 0) {
+        std::error_code error;
+        if (std::filesystem::remove(shm, error)) {
+            Log::Info("PlayerPrefs: removed the read-only " + shm.string() + " an earlier start left");
+        }
+    }
+}
+
+void CloseDb(Store& store) {
+    Finalize(store.statements);
+    sqlite3_close_v2(store.db);
+    store.db = nullptr;
+    if (store.readOnly.active && !store.path.empty()) {
+        RemoveLeftovers(store.path, store.readOnly);
+    }
 }
 
 bool IsDamage(int code) {
@@ -249,23 +371,116 @@ bool StepWrite(sqlite3_stmt* statement, const char* what, const std::string& key
     return true;
 }
 
-// Reads the stored value of a key into the visitor while the statement holds its row.
-template <class Visit>
-void Read(const std::string& key, Visit&& visit) {
+// A stored value: text, an integer, or another kind (which reads as either's default).
+using Stored = std::variant<std::monostate, std::string, sqlite3_int64>;
+
+std::optional<Stored> Lookup(const std::string& key) {
+    if (g_store.readOnly.active) {
+        auto found = g_store.readOnly.pending.find(key);
+        if (found != g_store.readOnly.pending.end()) {
+            if (!found->second) {
+                return std::nullopt;
+            }
+            return std::visit([](const auto& v) { return Stored(v); }, *found->second);
+        }
+        if (g_store.readOnly.deletedAll) {
+            return std::nullopt;
+        }
+    }
     sqlite3* db = Db();
     if (db == nullptr) {
-        return;
+        return std::nullopt;
     }
+    std::optional<Stored> value;
     sqlite3_stmt* statement = g_store.statements.get;
     BindKey(statement, key);
     int code = sqlite3_step(statement);
     if (code == SQLITE_ROW) {
-        visit(statement);
+        switch (sqlite3_column_type(statement, 0)) {
+            case SQLITE_TEXT:
+                value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                    static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+                break;
+            case SQLITE_INTEGER:
+                value = sqlite3_column_int64(statement, 0);
+                break;
+            default:
+                value = std::monostate{};
+        }
     } else if (code != SQLITE_DONE) {
         ReportFailure("reading", key, code);
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return value;
+}
+
+// Writes to a read-only store wait in memory; false when the write goes to SQLite.
+bool HoldWrite(const std::string& key, std::optional<Value> value) {
+    if (!g_store.readOnly.active) {
+        return false;
+    }
+    g_store.readOnly.pending[key] = std::move(value);
+    return true;
+}
+
+void LogReadOnly(const std::filesystem::path& file, const std::string& why) {
+    Log::Error("PlayerPrefs: the store " + file.string() + " cannot be written (" + why +
+               "); it is read as it is and progress cannot be saved until it can be written again");
+}
+
+// Once the file may be written again, reopens it for writing and writes what waited.
+void TryWriteAgain(bool now) {
+    ReadOnlyState& state = g_store.readOnly;
+    const auto clock = std::chrono::steady_clock::now();
+    if (!state.active || (!now && clock < state.nextTry)) {
+        return;
+    }
+    // Opening costs more than a frame may spend: a second between tries.
+    state.nextTry = clock + std::chrono::seconds(1);
+    const std::filesystem::path file = g_store.path;
+    if (!MayWrite(file)) {
+        return;
+    }
+    CloseDb(g_store);
+    ReadOnlyState held = std::move(g_store.readOnly);
+    g_store = Store{};
+    RemoveUnwritableShm(file);
+    if (std::optional<OpenFailure> failure = TryOpen(file.string(), false, g_store)) {
+        g_store = Store{};
+        if (TryOpenReadOnly(file, g_store)) {
+            Log::Error("PlayerPrefs: cannot open the store " + file.string() + " again: " + failure->message);
+            OpenMemory("the store could not be opened");
+            return;
+        }
+        g_store.readOnly.pending = std::move(held.pending);
+        g_store.readOnly.deletedAll = held.deletedAll;
+        g_store.readOnly.nextTry = held.nextTry;
+        return;
+    }
+    Log::Info("PlayerPrefs: the store " + file.string() + " can be written again; progress is saved again");
+    if (!BeginWrite()) {
+        return;
+    }
+    if (held.deletedAll) {
+        StepWrite(g_store.statements.removeAll, "deleting", "every key");
+    }
+    for (const auto& [key, value] : held.pending) {
+        if (!value) {
+            sqlite3_stmt* statement = g_store.statements.remove;
+            BindKey(statement, key);
+            StepWrite(statement, "deleting", key);
+            continue;
+        }
+        sqlite3_stmt* statement = g_store.statements.set;
+        BindKey(statement, key);
+        if (const auto* text = std::get_if<std::string>(&*value)) {
+            sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(statement, 2, std::get<sqlite3_int64>(*value));
+        }
+        StepWrite(statement, "writing", key);
+    }
 }
 
 }  // namespace
@@ -282,11 +497,23 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), error);
     }
+    bool isFile = std::filesystem::is_regular_file(file, error);
+    // A read-write connection on a file it may not write would open it read-only anyway, and leave
+    // companions with the file's read-only mode behind.
+    if (isFile && !MayWrite(file)) {
+        if (!TryOpenReadOnly(file, g_store)) {
+            LogReadOnly(file, "no permission");
+            g_store.readOnly.nextTry = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            return;
+        }
+        g_store = Store{};
+    } else {
+        RemoveUnwritableShm(file);
+    }
     std::optional<OpenFailure> failure = TryOpen(file.string(), false, g_store);
     if (!failure) {
         return;
     }
-    bool isFile = std::filesystem::is_regular_file(file, error);
     if (IsDamage(failure->code) && isFile) {
         std::filesystem::path aside = MoveAside(file);
         if (!aside.empty()) {
@@ -297,7 +524,13 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
                 return;
             }
         }
+    } else if (isFile && !TryOpenReadOnly(file, g_store)) {
+        // A full disk: what is there can still be read.
+        LogReadOnly(file, failure->message);
+        g_store.readOnly.nextTry = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        return;
     }
+    g_store = Store{};
     Log::Error("PlayerPrefs: cannot open the store " + file.string() + ": " + failure->message);
     OpenMemory("the store could not be opened");
 }
@@ -306,9 +539,13 @@ void PlayerPrefs::Close() {
     if (g_store.db == nullptr) {
         return;
     }
+    TryWriteAgain(true);
     Commit();
-    Finalize(g_store.statements);
-    sqlite3_close_v2(g_store.db);
+    if (g_store.readOnly.active && (!g_store.readOnly.pending.empty() || g_store.readOnly.deletedAll)) {
+        Log::Error("PlayerPrefs: the store " + g_store.path.string() +
+                   " could not be written; the changes of this session are lost");
+    }
+    CloseDb(g_store);
     g_store = Store{};
 }
 
@@ -316,24 +553,22 @@ bool PlayerPrefs::IsOpen() {
     return g_store.db != nullptr && !g_store.path.empty();
 }
 
+bool PlayerPrefs::IsReadOnly() {
+    return g_store.readOnly.active;
+}
+
 std::filesystem::path PlayerPrefs::Path() {
     return g_store.path;
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    std::string value = defaultValue;
-    Read(key, [&](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 0) == SQLITE_TEXT) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
-            value.assign(reinterpret_cast<const char*>(text),
-                         static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
-        }
-    });
-    return value;
+    std::optional<Stored> value = Lookup(key);
+    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text != nullptr ? *text : defaultValue;
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    if (!BeginWrite()) {
+    if (HoldWrite(key, Value(value)) || !BeginWrite()) {
         return;
     }
     sqlite3_stmt* statement = g_store.statements.set;
@@ -343,23 +578,20 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-    int value = defaultValue;
-    Read(key, [&](sqlite3_stmt* statement) {
-        if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER) {
-            return;
-        }
-        sqlite3_int64 stored = sqlite3_column_int64(statement, 0);
-        if (stored < INT_MIN || stored > INT_MAX) {
-            Log::Error("PlayerPrefs: the value of \"" + key + "\" is out of range; using the default");
-            return;
-        }
-        value = static_cast<int>(stored);
-    });
-    return value;
+    std::optional<Stored> value = Lookup(key);
+    const sqlite3_int64* stored = value ? std::get_if<sqlite3_int64>(&*value) : nullptr;
+    if (stored == nullptr) {
+        return defaultValue;
+    }
+    if (*stored < INT_MIN || *stored > INT_MAX) {
+        Log::Error("PlayerPrefs: the value of \"" + key + "\" is out of range; using the default");
+        return defaultValue;
+    }
+    return static_cast<int>(*stored);
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-    if (!BeginWrite()) {
+    if (HoldWrite(key, Value(static_cast<sqlite3_int64>(value))) || !BeginWrite()) {
         return;
     }
     sqlite3_stmt* statement = g_store.statements.set;
@@ -369,13 +601,11 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
-    bool found = false;
-    Read(key, [&](sqlite3_stmt*) { found = true; });
-    return found;
+    return Lookup(key).has_value();
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    if (!BeginWrite()) {
+    if (HoldWrite(key, std::nullopt) || !BeginWrite()) {
         return;
     }
     sqlite3_stmt* statement = g_store.statements.remove;
@@ -384,6 +614,11 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteAll() {
+    if (g_store.readOnly.active) {
+        g_store.readOnly.pending.clear();
+        g_store.readOnly.deletedAll = true;
+        return;
+    }
     if (!BeginWrite()) {
         return;
     }
@@ -391,10 +626,12 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
+    TryWriteAgain(false);
     Commit();
 }
 
 void PlayerPrefs::CommitFrame() {
+    TryWriteAgain(false);
     Commit();
 }
 

@@ -12,12 +12,17 @@ class PlayerPrefs {
 public:
     // Opens (creating it and its folders when needed) the store in that file; closes one already open.
     // A damaged file is renamed to "<file>.corrupt-<UTC time>" and a fresh store starts; a file that
-    // cannot be opened at all is left alone and a memory store is used. Both are logged.
+    // cannot be opened at all is left alone and a memory store is used; one that cannot be written is
+    // opened for reading (IsReadOnly). Each is logged.
     // Before any Open, use works on a memory store (logged once).
     static void Open(const std::filesystem::path& file);
     // Commits what is pending and closes. Further use reopens nothing: it uses a memory store.
     static void Close();
     static bool IsOpen();
+    // The store file can be read but not written (no permission, a full disk): what it holds is read,
+    // writes are kept in memory and seen by reads, and each flush (at most once a second) tries to open
+    // it for writing again and then saves them. The screens show the player that progress is not saved.
+    static bool IsReadOnly();
     static std::filesystem::path Path();
 
     // Reads see the writes of the frame not yet committed. A key holds a string or an int; reading
