@@ -1,6 +1,8 @@
 // Frames of the real "Stage" scene headless: the dealt table and the deal animation, update and draw.
 #include <benchmark/benchmark.h>
 
+#include "BenchStage.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -24,49 +26,8 @@
 
 namespace {
 
-struct Stage {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "control_bench";
-    std::unique_ptr<platform::TestHarness> harness;
-
-    explicit Stage(int width = 720, int height = 1280) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        platform::Log::SetQuiet(true);
-        platform::Application::SetPersistentDataPath(folder);
-        platform::PlayerPrefs::Open(folder / "prefs.sqlite");
-        platform::TestHarness::Options options;
-        options.frameSeconds = 1.0 / 60.0;
-        options.width = width;
-        options.height = height;
-        harness = std::make_unique<platform::TestHarness>(options);
-        RegisterGameSettings();
-        platform::GameSetup setup;
-        setup.width = options.width;
-        setup.height = options.height;
-        RegisterStageScenes(setup);
-        platform::SceneManager::LoadSceneImmediately("Startup");
-        harness->StepUntil([] { return Dealt(); }, 2000);
-    }
-    ~Stage() {
-        harness.reset();
-        platform::PlayerPrefs::Close();
-        GameSettings::ResetInstance();
-        std::filesystem::remove_all(folder);
-    }
-    static bool Dealt() {
-        auto* view = SolitaireStageViewHelperClass::instance();
-        auto* manager = StageManager::instance();
-        if (view == nullptr || manager == nullptr || !manager->gameLogic || view->IsDealing()) {
-            return false;
-        }
-        for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
-            if (move->IsMoving()) {
-                return false;
-            }
-        }
-        return ContinueModeGame::instance != nullptr && ContinueModeGame::instance->loadSuccess &&
-               platform::GameObject::FindGlobal("LoadingCover") == nullptr;
-    }
+struct Stage : BenchStage {
+    explicit Stage(int width = 720, int height = 1280) : BenchStage("control_bench", width, height) {}
 };
 
 // Screen pixels the renderer drew again per frame, on average over the run.

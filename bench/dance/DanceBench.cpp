@@ -2,6 +2,8 @@
 // renderer's damage tracking on and off.
 #include <benchmark/benchmark.h>
 
+#include "BenchStage.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -25,49 +27,8 @@
 
 namespace {
 
-struct Stage {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "dance_bench";
-    std::unique_ptr<platform::TestHarness> harness;
-
-    Stage(int width, int height) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        platform::Log::SetQuiet(true);
-        platform::Application::SetPersistentDataPath(folder);
-        platform::PlayerPrefs::Open(folder / "prefs.sqlite");
-        platform::TestHarness::Options options;
-        options.frameSeconds = 1.0 / 60.0;
-        options.width = width;
-        options.height = height;
-        harness = std::make_unique<platform::TestHarness>(options);
-        RegisterGameSettings();
-        platform::GameSetup setup;
-        setup.width = options.width;
-        setup.height = options.height;
-        RegisterStageScenes(setup);
-        platform::SceneManager::LoadSceneImmediately("Startup");
-        harness->StepUntil([] { return Dealt(); }, 2000);
-    }
-    ~Stage() {
-        harness.reset();
-        platform::PlayerPrefs::Close();
-        GameSettings::ResetInstance();
-        std::filesystem::remove_all(folder);
-    }
-    static bool Dealt() {
-        auto* view = SolitaireStageViewHelperClass::instance();
-        auto* manager = StageManager::instance();
-        if (view == nullptr || manager == nullptr || !manager->gameLogic || view->IsDealing()) {
-            return false;
-        }
-        for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
-            if (move->IsMoving()) {
-                return false;
-            }
-        }
-        return ContinueModeGame::instance != nullptr && ContinueModeGame::instance->loadSuccess &&
-               platform::GameObject::FindGlobal("LoadingCover") == nullptr;
-    }
+struct Stage : BenchStage {
+    Stage(int width, int height) : BenchStage("dance_bench", width, height) {}
     // A dance started and stepped through its fly-in, so every card runs on the figure.
     void StartLooping(Dance::DanceManager& dancer) {
         GameSettings::Instance().danceCurrentCounter = 0;  // the star: one track, every card on it

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,28 +48,6 @@ int CountOf(const std::string& text, const std::string& part) {
     return count;
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "solitaire-data-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-        // The unprivileged runs must reach the folders inside.
-        fs::permissions(path_, fs::perms::all);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
 
 struct Child {
     pid_t pid = -1;
@@ -217,7 +197,11 @@ std::vector<std::string> StoreCompanions(const fs::path& data) {
 
 class DataFolderTest : public testing::Test {
 protected:
-    TempDir temp;
+    TempDir temp{"data"};
+    DataFolderTest() {
+        // The unprivileged runs must reach the folders inside.
+        fs::permissions(temp.Path(), fs::perms::all);
+    }
     const fs::path resume = kFixtures / "resume.script";
 };
 

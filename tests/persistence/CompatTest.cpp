@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,27 +61,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// A fresh folder, removed with what is in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "solitaire-compat-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
 
 struct ProgramRun {
     int exitCode = -1;
@@ -301,7 +282,7 @@ protected:
     }
 
     Records stored;
-    TempDir temp;
+    TempDir temp{"compat"};
 };
 
 TEST_F(PersistenceCompatTest, TheSavedGameResumesAsItWasLeftAndTheStoreKeepsItsRecordsOverTwoRuns) {
