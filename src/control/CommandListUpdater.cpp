@@ -1,5 +1,7 @@
 #include "control/CommandListUpdater.h"
 
+#include "control/IStageTable.h"
+
 #include <algorithm>
 
 CommandListUpdater* CommandListUpdater::instanse = nullptr;
@@ -57,7 +59,7 @@ void CommandListUpdater::StepFrame() {
     if (framesWaited < framesPerCommand) {
         return;
     }
-    if (waitForLanding && cardsAtRest && !cardsAtRest()) {
+    if (waitForLanding && table != nullptr && table->AnyCardGliding()) {
         return;
     }
     framesWaited = 0;

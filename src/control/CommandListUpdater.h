@@ -7,6 +7,8 @@
 #include "logic/IGameCommand.h"
 #include "platform/Component.h"
 
+class IStageTable;
+
 // Plays a list of commands at a pace: one every tenth frame by default (hint display), faster for the
 // quicker solution playback; the commands it plays are not recorded for undo.
 class CommandListUpdater : public platform::Component {
@@ -25,8 +27,8 @@ public:
     // When set, the next command (and the end of the list) also waits until the table's cards are at
     // rest, so that a quick pace never starts a card before the last one has landed.
     bool waitForLanding = false;
-    // True while no card of the table moves; the scene wires it. None never waits.
-    std::function<bool()> cardsAtRest;
+    // The table whose cards are waited for; the scene wires it. None never waits.
+    IStageTable* table = nullptr;
 
     CommandListUpdater();
     ~CommandListUpdater() override;

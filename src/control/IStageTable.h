@@ -19,6 +19,8 @@ public:
     virtual void SetMovingSpeed(MovementKind kind) = 0;
     // Cards are being dealt onto the table.
     virtual bool IsDealing() const = 0;
+    // A card is gliding to its place (turning over does not count).
+    virtual bool AnyCardGliding() const = 0;
     // Auto-complete: taps the top cards pass after pass; the stage manager runs it on its own component.
     virtual platform::Routine AutoMoveCard() = 0;
     // The win dance, when the table has one; onDone runs once when it ends.

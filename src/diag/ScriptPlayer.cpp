@@ -39,7 +39,7 @@ bool TableSettled() {
     if (view == nullptr) {
         return true;
     }
-    // The auto-complete loop runs on until the next deal; it is busy while it has cards to tap.
+    // The auto-complete loop is busy while it has cards to tap.
     if (view->IsDealing() || (view->isAutoMoving && !view->autoMoveCards.empty())) {
         return false;
     }

@@ -158,6 +158,7 @@ public:
     void SaveMedalCurrentMonth();
     // True while cards are being dealt.
     bool IsDealing() const override { return dealing_; }
+    bool AnyCardGliding() const override;
 
     // Motion and effects.
     void TurnCard(CardItem* card, bool up);

@@ -142,16 +142,18 @@ platform::Routine SolitaireStageViewHelperClass::DealRoutine(TableauPattern patt
     isBuilding = false;
 }
 
-bool SolitaireStageViewHelperClass::AnyCardMoving() const {
+bool SolitaireStageViewHelperClass::AnyCardGliding() const {
     for (const CardItem* item : registry_) {
-        if (item->isFlipping) {
-            return true;
-        }
         if (const auto* move = item->GetComponent<CardMove>(); move != nullptr && move->IsMoving()) {
             return true;
         }
     }
     return false;
+}
+
+bool SolitaireStageViewHelperClass::AnyCardMoving() const {
+    return AnyCardGliding() ||
+           std::any_of(registry_.begin(), registry_.end(), [](const CardItem* item) { return item->isFlipping; });
 }
 
 void SolitaireStageViewHelperClass::DealCardTo(CardItem* card, CardItem* target, bool faceUp) {

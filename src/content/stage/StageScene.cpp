@@ -542,14 +542,7 @@ void BuildStageScene() {
     TableViewParts table = BuildTableCanvas(nullptr);
     parts.tableView = table.view;
     parts.stageView = table.stageView;
-    updater->cardsAtRest = [view = table.view] {
-        for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
-            if (move->IsMoving()) {
-                return false;
-            }
-        }
-        return true;
-    };
+    updater->table = table.view;
     auto* stageOrientation = table.canvas->AddComponent<SmartOrientationStage>();
     // The anchors share the roots' parent rectangle, so their places are the roots' places.
     GameObject* anchors = GameObject::Create("Anchors", &table.view->Owner());
