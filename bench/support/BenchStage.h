@@ -8,7 +8,7 @@
 #include "content/settings/GameSettingsAsset.h"
 #include "content/stage/StageScene.h"
 #include "control/StageManager.h"
-#include "persistence/ContinueModeGame.h"
+#include "diag/ScriptPlayer.h"
 #include "persistence/GameSettings.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -17,7 +17,6 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/TestHarness.h"
-#include "table/CardMove.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 struct BenchStage {
@@ -51,19 +50,10 @@ struct BenchStage {
         GameSettings::ResetInstance();
         std::filesystem::remove_all(folder);
     }
-    // Dealt, restored, the cover gone and no card moving.
+    // Dealt, restored, the cover gone and no card moving or turning.
     static bool Dealt() {
-        auto* view = SolitaireStageViewHelperClass::instance();
         auto* manager = StageManager::instance();
-        if (view == nullptr || manager == nullptr || !manager->gameLogic || view->IsDealing()) {
-            return false;
-        }
-        for (CardMove* move : view->Owner().GetComponentsInChildren<CardMove>()) {
-            if (move->IsMoving()) {
-                return false;
-            }
-        }
-        return ContinueModeGame::instance != nullptr && ContinueModeGame::instance->loadSuccess &&
-               platform::GameObject::FindGlobal("LoadingCover") == nullptr;
+        return manager != nullptr && manager->gameLogic && SolitaireStageViewHelperClass::instance() != nullptr &&
+               TableSettled();
     }
 };
