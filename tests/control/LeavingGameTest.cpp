@@ -174,11 +174,7 @@ TEST_F(LeavingGameTest, EachGameCountsOnceAsPlayedHoweverOftenItIsRestored) {
 TEST_F(LeavingGameTest, CumulativeVegasCarriesEveryGamesPointsOnceAcrossEveryWayOfLeaving) {
     auto deal = DealWithAnAceOnTop(true);
     configure = [deal](GameSettings& s) {
-        s.isOneCardSet = true;
-        s.isStandardSet = false;
-        s.isVegasSet = false;
-        s.isCumulativeVegasSet = true;
-        s.scoreComulativeVegasOne = 20;
+        CumulativeVegasDrawOne(s, 20);
         s.calendarData = deal;
     };
     StartApp();

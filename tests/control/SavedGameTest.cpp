@@ -143,11 +143,7 @@ TEST_F(SavedGameTest, ABadSavedGameIsDroppedWithOneLogLineAndAFreshDealIsPlayed)
 TEST_F(SavedGameTest, ARestoredCumulativeVegasGameKeepsItsScoreWithoutAddingTheCarryOverAgain) {
     auto deal = DealWithAnAceOnTop(true);
     configure = [deal](GameSettings& s) {
-        s.isOneCardSet = true;
-        s.isStandardSet = false;
-        s.isVegasSet = false;
-        s.isCumulativeVegasSet = true;
-        s.scoreComulativeVegasOne = 30;
+        CumulativeVegasDrawOne(s, 30);
         if (s.calendarData[0].empty()) {
             s.calendarData = deal;
         }

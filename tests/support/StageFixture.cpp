@@ -218,3 +218,11 @@ std::array<std::string, 2> StageTest::DealWithAnAceOnTop(bool drawOne) {
         return false;
     });
 }
+
+void StageTest::CumulativeVegasDrawOne(GameSettings& s, int carry) {
+    s.isOneCardSet = true;
+    s.isStandardSet = false;
+    s.isVegasSet = false;
+    s.isCumulativeVegasSet = true;
+    s.scoreComulativeVegasOne = carry;
+}

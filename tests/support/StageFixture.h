@@ -76,5 +76,7 @@ protected:
     static std::array<std::string, 2> FindDeal(bool drawOne, const std::function<bool(GameLogic&)>& test);
     // A deal with an ace on top of a column.
     static std::array<std::string, 2> DealWithAnAceOnTop(bool drawOne);
+    // Draw one, cumulative Vegas scoring with that carry-over.
+    static void CumulativeVegasDrawOne(GameSettings& s, int carry);
     int WasteCount() const;
 };
