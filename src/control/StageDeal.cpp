@@ -1,5 +1,6 @@
 #include "control/StageManager.h"
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -94,6 +95,39 @@ std::array<std::string, 2> DrawDeal(const GameSettings& s) {
 }
 
 }  // namespace
+
+int StageManager::CurrentDealNumber() const {
+    // The file is read once per draw mode; a lookup then costs one pass over its deck lines.
+    struct Cached {
+        std::string file;
+        std::unique_ptr<DealLibrary> library;
+        std::string deck;
+        int number = 0;
+    };
+    static Cached cache[2];
+    const GameSettings& s = GameSettings::Instance();
+    const std::string& deck = s.calendarData[0];
+    if (deck.empty()) {
+        return 0;
+    }
+    Cached& c = cache[s.isOneCardSet ? 1 : 0];
+    const std::string& file = s.isOneCardSet ? s.textAssetOneCard : s.textAssetThreeCards;
+    if (c.library == nullptr || c.file != file) {
+        c.file = file;
+        try {
+            c.library = std::make_unique<DealLibrary>(platform::Resources::LoadText(file), s.isOneCardSet);
+        } catch (const std::exception& e) {
+            platform::Log::Error("Deal file " + file + " cannot be read for the deal number: " + e.what());
+            c.library = std::make_unique<DealLibrary>("", s.isOneCardSet);
+        }
+        c.deck.clear();
+    }
+    if (c.deck != deck) {
+        c.deck = deck;
+        c.number = c.library->FindDeck(deck) + 1;
+    }
+    return c.number;
+}
 
 void StageManager::BuildGame() {
     GameSettings& s = GameSettings::Instance();

@@ -95,6 +95,9 @@ public:
     void GeneralRestartGame(std::function<void()> dealt = {});
     void OnPause() {}
     bool GetBestTime() const { return isNewBestTime; }
+    // The deal's number: its 1-based place in the deal file of the current draw mode, or 0 when the deal is
+    // not one of the file's (a deal rebuilt from a saved game's piles, a daily deal from another file).
+    int CurrentDealNumber() const;
     // Deals the next game: the common path of the "New Game" choices.
     void StartNextGame();
     void ResetGameState();

@@ -55,6 +55,18 @@ std::array<std::string, 2> DealLibrary::GetDeal(int index) const {
     return {WithoutCarriageReturn(lines[2 * index]), WithoutCarriageReturn(lines[2 * index + 1])};
 }
 
+int DealLibrary::FindDeck(std::string_view deck) const {
+    const std::string wanted = WithoutCarriageReturn(std::string(deck));
+    for (int i = 0; i < Count(); ++i) {
+        const std::string& line = lines[2 * static_cast<size_t>(i)];
+        if (std::string_view(line).substr(0, wanted.size()) == wanted &&
+            (line.size() == wanted.size() || (line.size() == wanted.size() + 1 && line.back() == '\r'))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 std::string DealLibrary::DealProblem(std::string_view deck, std::string_view solution) {
     std::vector<Card> cards;
     try {

@@ -35,6 +35,8 @@ public:
     static std::string DealProblem(std::string_view deck, std::string_view solution);
     // The deal with that index, 0 .. Count() - 1, as PickDeal returns it.
     std::array<std::string, 2> GetDeal(int index) const;
+    // The index of the deal whose deck line is that deck, or -1 when the file holds no such deal.
+    int FindDeck(std::string_view deck) const;
 
 private:
     bool drawOne;

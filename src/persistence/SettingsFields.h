@@ -48,7 +48,8 @@
     EMPTY(currentWinningStreak)                                                                 \
     EMPTY(currentLosingStreak)                                                                  \
     EMPTY(maxWinningStreak)                                                                     \
-    SETTING(int, danceCurrentCounter, danceCurrentCounter, 0, Reset)
+    SETTING(int, danceCurrentCounter, danceCurrentCounter, 0, Reset)                            \
+    SETTING(bool, isWinnableIndicatorSet, isWinnableIndicatorSet, true, Reset)
 
 // How a setting's value is kept: as itself, or an enum as its number.
 namespace stored_settings {

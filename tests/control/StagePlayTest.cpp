@@ -5,6 +5,7 @@
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "logic/CommandFactory.h"
+#include "logic/DealLibrary.h"
 #include "logic/LogicGameListener.h"
 #include "logic/TableMirror.h"
 #include "persistence/ContinueModeGame.h"
@@ -14,6 +15,7 @@
 #include "platform/Graphic.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RectTransform.h"
+#include "platform/Resources.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
 #include "screens/LoadingScene.h"
@@ -336,4 +338,16 @@ TEST_F(StagePlayTest, TheTableLooksTheSameWithTheRenderersShortcutsAsDrawnWhole)
     int64_t screen = int64_t{renderer.Width()} * renderer.Height();
     EXPECT_GT(redrawn, 0);
     EXPECT_LT(redrawn, screen / 2);
+}
+
+TEST_F(StagePlayTest, TheDealNumberNamesTheDealInTheFileOfTheDrawMode) {
+    StartApp();
+    const GameSettings& s = Settings();
+    const int number = Manager().CurrentDealNumber();
+    ASSERT_GT(number, 0) << "a drawn deal comes from the file";
+    const std::string& file = s.isOneCardSet ? s.textAssetOneCard : s.textAssetThreeCards;
+    const DealLibrary library(platform::Resources::LoadText(file), s.isOneCardSet);
+    EXPECT_EQ(library.GetDeal(number - 1)[0], s.calendarData[0]);
+    GameSettings::Instance().calendarData[0] = "not a deck of the file";
+    EXPECT_EQ(Manager().CurrentDealNumber(), 0);
 }

@@ -44,6 +44,16 @@ TEST(DealLibrary, CountsCompleteLinePairsAndDropsOnlyCarriageReturns) {
     }
 }
 
+TEST(DealLibrary, FindsTheIndexOfADeckLineAndNothingForAPrefixOrAStranger) {
+    const DealLibrary library("d1\r\ns1\r\nd22\r\ns2\r\nd3\ns3", true);
+    EXPECT_EQ(library.FindDeck("d1"), 0);
+    EXPECT_EQ(library.FindDeck("d22"), 1);
+    EXPECT_EQ(library.FindDeck("d3"), 2);
+    EXPECT_EQ(library.FindDeck("d2"), -1) << "a prefix of a deck line is not that deck";
+    EXPECT_EQ(library.FindDeck("s1"), -1) << "solution lines are not decks";
+    EXPECT_EQ(library.FindDeck("d9"), -1);
+}
+
 TEST(DealLibrary, SplitsAtEveryLineFeedKeepingEmptyPieces) {
     DealLibrary library("a\r\nb\r\n", false);
     EXPECT_EQ(library.lines, (std::vector<std::string>{"a\r", "b\r", ""}));

@@ -211,9 +211,30 @@ Records ReadRecords(const fs::path& file, Open how = Open::ReadOnly) {
     return records;
 }
 
+// Settings members added after the fixtures were made: a newer build appends each, with its default, to the end
+// of the stored "Setting" record, and everything before it must still be byte for byte what the older build wrote.
+const char* const kSettingsAddedSinceTheFixtures[] = {R"(,"isWinnableIndicatorSet":true)"};
+
+StoredValue WithoutAddedSettings(StoredValue value, const std::string& olderRecord) {
+    for (const char* added : kSettingsAddedSinceTheFixtures) {
+        const std::string tail = std::string(added) + "}}";
+        if (olderRecord.find(added) == std::string::npos && value.bytes.size() >= tail.size() &&
+            value.bytes.compare(value.bytes.size() - tail.size(), tail.size(), tail) == 0) {
+            value.bytes.erase(value.bytes.size() - tail.size(), std::string(added).size());
+        }
+    }
+    return value;
+}
+
 // Every key of either side but the skipped ones: present on both, of the same type, byte for byte.
-testing::AssertionResult SameRecords(const Records& expected, const Records& actual,
+testing::AssertionResult SameRecords(const Records& expected, const Records& actualAsWritten,
                                      const std::function<bool(const std::string&)>& skip) {
+    Records actual = actualAsWritten;
+    auto setting = actual.find("Setting");
+    auto older = expected.find("Setting");
+    if (setting != actual.end() && older != expected.end()) {
+        setting->second = WithoutAddedSettings(setting->second, older->second.bytes);
+    }
     std::ostringstream faults;
     for (const auto& [key, want] : expected) {
         if (skip(key)) {

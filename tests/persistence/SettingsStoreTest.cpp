@@ -21,7 +21,8 @@ const char* const kFirstStartRecord =
     R"("visualPlayBackgroundSet":0,"visualCardBacksSet":0,"visualCardFacesSet":1,"orientationType":1,)"
     R"("data1":"","data2":"","scoreComulativeVegasOne":0,"scoreComulativeVegasThree":0,"countDeckTurn":0,)"
     R"("moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"","shortestTime":"",)"
-    R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"","danceCurrentCounter":0}})";
+    R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"","danceCurrentCounter":0,)"
+    R"("isWinnableIndicatorSet":true}})";
 
 class SettingsStoreTest : public RecordsTest {
 protected:
@@ -58,6 +59,7 @@ protected:
         s.scoreComulativeVegasThree = 35;
         s.countDeckTurn = 2;
         s.danceCurrentCounter = 7;
+        s.isWinnableIndicatorSet = false;
     }
     // A stored record with a few members changed from a first start's.
     static std::string RecordWith(const std::string& from, const std::string& to) {
@@ -197,6 +199,7 @@ TEST_F(SettingsStoreTest, StoredSettingsSurviveARestartButTheStoredDealIsDropped
     EXPECT_EQ(r.scoreComulativeVegasThree, 35);
     EXPECT_EQ(r.countDeckTurn, 2);
     EXPECT_EQ(r.danceCurrentCounter, 7);
+    EXPECT_FALSE(r.isWinnableIndicatorSet);
     // Saving the same settings writes the same text again.
     Settings().calendarData = {"deck line", "solution line"};
     PrefsStore::Save();
@@ -223,7 +226,8 @@ TEST_F(SettingsStoreTest, EveryStoredFieldIsWrittenUnderItsNameInTheStoredOrderA
         R"("data1":"deck \"line\"","data2":"solution line","scoreComulativeVegasOne":-52,)"
         R"("scoreComulativeVegasThree":35,"countDeckTurn":2,)"
         R"("moves":"","topScore":"","gamesPlayed":"","gamesWon":"","winRate":"","shortestTime":"",)"
-        R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"","danceCurrentCounter":7}})";
+        R"("currentWinningStreak":"","currentLosingStreak":"","maxWinningStreak":"","danceCurrentCounter":7,)"
+        R"("isWinnableIndicatorSet":false}})";
     EXPECT_EQ(PlayerPrefs::GetString("Setting"), expected);
 
     // Read into the asset's values of a new run, every stored field comes back and is written alike.
@@ -262,6 +266,15 @@ TEST_F(SettingsStoreTest, OutOfRangeBackgroundFallsBackToZeroAndUnknownOrientati
         EXPECT_EQ(Settings().visualPlayBackgroundSet, c.background) << c.to;
         EXPECT_EQ(Settings().orientationType, c.orientation) << c.to;
     }
+}
+
+TEST_F(SettingsStoreTest, ARecordFromBeforeTheWinnableIndicatorLoadsWithItOn) {
+    Settings().isWinnableIndicatorSet = false;
+    // An older record simply lacks the member.
+    PlayerPrefs::SetString("Setting", RecordWith(R"(,"isWinnableIndicatorSet":true)", ""));
+    PrefsStore::Load(FourBackgrounds());
+    EXPECT_TRUE(Settings().isWinnableIndicatorSet);
+    EXPECT_TRUE(Settings().isSoundSet) << "the rest of the older record still reads";
 }
 
 TEST_F(SettingsStoreTest, DefaultsKeepTheAssetsAutoCompleteOrientationAndDeckTurns) {
