@@ -1,6 +1,7 @@
 #include "content/RegisterGame.h"
 #include "content/art/ArtReview.h"
 #include "diag/ScriptPlayer.h"
+#include "persistence/CalendarDate.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -32,6 +33,7 @@ constexpr const char* kUsage =
     "  --frames N          stop after N frames\n"
     "  --screenshot FILE   save the last frame as PNG (with --frames)\n"
     "  --scene NAME        start with that scene instead of the game's start-up scene\n"
+    "  --today YYYY-MM-DD  take that day as today for the whole run (the daily challenge, the records)\n"
     "  --script FILE       play the lines of FILE through the real input at the game's frame rate\n"
     "                      on a fixed clock, then exit (see README: the scripted mode)\n"
     "  --art-sheet FILE    write every painted sprite and composed card to one PNG and exit\n"
@@ -51,6 +53,7 @@ struct Flags {
     std::string script;
     std::string artSheet;
     std::string soundDump;
+    std::optional<CalendarDate> today;
 };
 
 template <class T>
@@ -143,6 +146,17 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
                 return 2;
             }
             flags.soundDump = v;
+        } else if (arg == "--today") {
+            const char* v = value("--today");
+            if (!v) {
+                return 2;
+            }
+            flags.today = CalendarDate::Parse(v);
+            if (!flags.today) {
+                std::fprintf(stderr, "solitaire: --today wants a date as YYYY-MM-DD, for example 2027-01-15 (got %s)\n",
+                             v);
+                return 2;
+            }
         } else if (arg == "--scene") {
             const char* v = value("--scene");
             if (!v) {
@@ -180,6 +194,12 @@ int main(int argc, char** argv) {
     }
     if (flags.headless) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (flags.today) {
+        const CalendarDate today = *flags.today;
+        CalendarDate::SetTodaySource([today] { return today; });
+        platform::Log::Info("Today is taken as " + std::to_string(today.year) + "-" + std::to_string(today.month) +
+                            "-" + std::to_string(today.day));
     }
     using namespace platform;
     if (!flags.dataDir.empty()) {

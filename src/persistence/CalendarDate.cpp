@@ -1,5 +1,6 @@
 #include "persistence/CalendarDate.h"
 
+#include <charconv>
 #include <ctime>
 
 namespace {
@@ -56,6 +57,28 @@ CalendarDate CalendarDate::OneMonthBack() const {
 
 std::string CalendarDate::ToStoredText() const {
     return std::to_string(year) + ":" + std::to_string(month) + ":" + std::to_string(day);
+}
+
+std::optional<CalendarDate> CalendarDate::Parse(std::string_view text) {
+    auto number = [](std::string_view part, std::size_t maxDigits, int& out) {
+        if (part.empty() || part.size() > maxDigits) {
+            return false;
+        }
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size();
+    };
+    const auto first = text.find('-');
+    const auto second = first == std::string_view::npos ? first : text.find('-', first + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    CalendarDate date;
+    if (first != 4 || !number(text.substr(0, first), 4, date.year) ||
+        !number(text.substr(first + 1, second - first - 1), 2, date.month) ||
+        !number(text.substr(second + 1), 2, date.day) || !date.IsValid()) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 CalendarDate CalendarDate::Today() {

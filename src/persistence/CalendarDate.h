@@ -2,7 +2,9 @@
 
 #include <compare>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A day of the Gregorian calendar. Ordering is by year, then month, then day, which is the calendar
 // order for every valid date.
@@ -24,6 +26,10 @@ struct CalendarDate {
     CalendarDate OneMonthBack() const;
     // Year, month and day as plain decimals joined by ":" ("2024:3:9").
     std::string ToStoredText() const;
+
+    // "YYYY-MM-DD" (month and day of one or two digits); none for any other text or a date that does
+    // not exist.
+    static std::optional<CalendarDate> Parse(std::string_view text);
 
     // Today's local date, or what the source set by SetTodaySource answers (tests fix the date).
     static CalendarDate Today();

@@ -28,7 +28,10 @@ void CollectionWindowScreen::Build() {
             monthText[i]->SetText(medals[i].second);
         }
     }
-    for (const DialogChoice& choice : choices) {
-        createdButtons.push_back(MakeChoiceButton(buttonPref, buttonsRT, choice));
+    // Made at the first opening and kept, as the result windows keep theirs.
+    if (createdButtons.empty()) {
+        for (const DialogChoice& choice : choices) {
+            createdButtons.push_back(MakeChoiceButton(buttonPref, buttonsRT, choice));
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include "screens/DialogWindowScreen.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/ResultWindowScreen.h"
+#include "screens/CollectionWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WindowSettings.h"
 
@@ -141,6 +142,19 @@ void PopUpManager::ShowScroll(std::optional<ResultLine> head, std::vector<Result
         scroll->Init(std::move(head), std::move(lines), flag, std::move(choices));
         scroll->Build();
     }
+}
+
+void PopUpManager::ShowCollection(const std::string& title,
+                                  std::vector<std::pair<platform::SpritePtr, std::string>> medals,
+                                  std::vector<DialogChoice> choices) {
+    if (!collectionScreen || (animator && animator->IsPresentWindowInPopUp(collectionScreen))) {
+        return;
+    }
+    if (auto* collection = collectionScreen->GetComponent<CollectionWindowScreen>()) {
+        collection->Init(title, std::move(medals), std::move(choices));
+        collection->Build();
+    }
+    ShowRegistered(collectionScreen, PopUpDirection::Central, {});
 }
 
 void PopUpManager::ShowWin(std::function<void()> onClosed) {

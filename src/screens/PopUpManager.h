@@ -3,9 +3,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Sprite.h"
 #include "screens/DialogChoice.h"
 #include "screens/PopUpDirection.h"
 #include "screens/ResultLine.h"
@@ -33,6 +35,8 @@ public:
     platform::GameObject* winEffectScreen = nullptr;
     platform::GameObject* winNormalScreen = nullptr;
     platform::GameObject* winDailyScreen = nullptr;
+    // The medals of six months, opened over the calendar.
+    platform::GameObject* collectionScreen = nullptr;
     // The sound the windows play through; none keeps them silent.
     ISoundEffects* sounds = nullptr;
 
@@ -58,6 +62,9 @@ public:
     void ShowScroll(std::optional<ResultLine> head, std::vector<ResultLine> lines, bool flag,
                     std::vector<DialogChoice> choices);
     void ShowWin(std::function<void()> onClosed);
+    // The medal collection with its title, six medals and choices; nothing when it is open already.
+    void ShowCollection(const std::string& title, std::vector<std::pair<platform::SpritePtr, std::string>> medals,
+                        std::vector<DialogChoice> choices);
     // Hands the window to the animator as it is, without placing it.
     void Show(platform::GameObject* window, PopUpDirection direction, std::function<void()> onClosed);
     // Closes the top window and unregisters one back-key registration.

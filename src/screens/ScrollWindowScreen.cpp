@@ -48,5 +48,8 @@ void ScrollWindowScreen::Build() {
         for (const DialogChoice& choice : choices) {
             createdButtons.push_back(MakeChoiceButton(buttonPref, buttonsRT, choice));
         }
+        if (!createdButtons.empty() && createdButtons.front() != nullptr && !returnButtonName.empty()) {
+            createdButtons.front()->SetName(returnButtonName);
+        }
     }
 }

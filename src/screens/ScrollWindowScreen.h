@@ -35,6 +35,8 @@ public:
     bool hasHead = false;
     bool isWon = false;
     std::vector<platform::GameObject*> createdButtons;
+    // The scene name of the window's first button (its way back to the calendar); empty keeps its label.
+    std::string returnButtonName;
     // The table that records this month's medal after a won day; none skips it.
     SolitaireStageViewHelperClass* tableView = nullptr;
 

@@ -221,7 +221,8 @@ TEST_F(LeavingGameTest, CumulativeVegasCarriesEveryGamesPointsOnceAcrossEveryWay
 // The HUD menu's "Daily Challenge" while this build has no calendar window: the game goes on untouched.
 TEST_F(LeavingGameTest, TheDailyChallengeChoiceWithoutACalendarLeavesTheGameAsItIs) {
     StartApp();
-    ASSERT_EQ(PopUpManager::Instance()->calendarScreen, nullptr);
+    // A build without the calendar window: the scene's own calendar is taken away.
+    PopUpManager::Instance()->calendarScreen = nullptr;
     PlayAMove();
     const int last = PlayAMove();
     StageManager& m = Manager();

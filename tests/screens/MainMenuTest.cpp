@@ -44,7 +44,7 @@ TEST_F(MainMenuTest, TheMenuIsOnScreenWhileAtTheMenuAndPlayLeavesIt) {
     GameSettings::Instance().isMenu = true;
     H().Step(2);
     Shot("main_menu.png");
-    EXPECT_FALSE(IsShown("Daily Challenge")) << "no calendar window in this scene yet";
+    EXPECT_FALSE(IsShown("DailyButton")) << "no calendar window in this scene yet";
     EXPECT_FALSE(IsShown("Settings")) << "no settings window in this scene yet";
     Press("Statistics");
     H().StepSeconds(0.5);

@@ -489,6 +489,7 @@ GameObject* BuildMainMenu(GameObject* parent) {
     layout->childForceExpandHeight = false;
     MenuButton(column, "Play", 1, [menu] { menu->PlayGame(); });
     menu->dailyButton = MenuButton(column, "Daily Challenge", 4, [menu] { menu->ShowCallendar(); });
+    menu->dailyButton->SetName("DailyButton");
     menu->settingsButton = MenuButton(column, "Settings", 0, [menu] { menu->ShowSettings(); });
     MenuButton(column, "Statistics", 2, [menu] { menu->ShowStats(); });
     GameObject* debug = Node("Debug", panel, {0, -800}, {1000, 120});

@@ -2,10 +2,14 @@
 
 #include "ads/AdsController.h"
 #include "content/stage/StageParts.h"
+#include "content/windows/CalendarWindow.h"
 #include "content/windows/WindowsContent.h"
 #include "persistence/ContinueModeGame.h"
 #include "platform/GameObject.h"
 #include "platform/GameSetup.h"
+#include "platform/RectTransform.h"
+#include "screens/CalendarScreen.h"
+#include "screens/HUDController.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpManager.h"
 #include "screens/RateUsController.h"
@@ -40,7 +44,18 @@ IGameWindows* AddWindowsToStage(const StageParts& parts) {
     }
     for (auto* scroll : root->GetComponentsInChildren<ScrollWindowScreen>(true)) {
         scroll->tableView = parts.tableView;
+        scroll->returnButtonName = "ReturnToCalendarButton";
     }
+    // The daily challenge lives on the table's scene: its play deals into the stage manager.
+    platform::GameObject* holder = popUps->holder != nullptr ? &popUps->holder->Owner() : root;
+    popUps->calendarScreen = BuildCalendarScreen(holder);
+    popUps->collectionScreen = BuildCollectionScreen(holder);
+    auto* calendar = popUps->calendarScreen->GetComponent<CalendarScreen>();
+    calendar->hud = parts.hud;
+    calendar->popUps = popUps;
+    calendar->flow = parts.flow;
+    calendar->savedGame = parts.savedGame;
+    calendar->ads = ads;
     for (auto* win : root->GetComponentsInChildren<WinWindowsScreen>(true)) {
         win->continueGame = parts.savedGame;
     }
