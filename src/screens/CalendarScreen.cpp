@@ -5,6 +5,8 @@
 #include "ads/AdsController.h"
 #include "control/GameFlowDispatcher.h"
 #include "control/IHudView.h"
+#include "control/StageManager.h"
+#include "logic/GameLogic.h"
 #include "persistence/CalendarDate.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
@@ -63,6 +65,8 @@ void CalendarScreen::Open() {
         return;
     }
     view->ShowMainPanel(true);
+    found = TableGame{s.isCalendarGame,   s.calendarData,          s.calendarGameDay,     s.calendarGameMonth,
+                      s.calendarGameYear, s.calendarTryEarnPoints, s.calendarIsOneCardSet};
     store = std::make_unique<CalendarStore>(s);
     view->InitView();
     firstCellOffset = 0;
@@ -221,6 +225,7 @@ void CalendarScreen::OnPlay() {
         platform::Log::Info("Calendar: no day is selected; pick a day to play");
         return;
     }
+    isOpen = false;
     if (hud != nullptr) {
         hud->VisibleLayout(true);
     }
@@ -256,11 +261,30 @@ void CalendarScreen::OnPrevMonthClick() {
 }
 
 void CalendarScreen::BackToMenu() {
+    GameSettings& s = GameSettings::Instance();
+    StageManager* manager = flow != nullptr ? flow->stageManager : nullptr;
+    // A daily game that was won is over: going back to it would leave the player at a finished table.
+    const bool ended = manager != nullptr && manager->gameLogic && manager->gameLogic->IsWon();
+    if (isOpen) {
+        s.isCalendarGame = found.isCalendarGame;
+        s.calendarData = found.calendarData;
+        s.calendarGameDay = found.day;
+        s.calendarGameMonth = found.month;
+        s.calendarGameYear = found.year;
+        s.calendarTryEarnPoints = found.tryEarnPoints;
+        s.calendarIsOneCardSet = found.oneCard;
+    }
+    isOpen = false;
     if (hud != nullptr) {
         hud->VisibleLayout(true);
     }
     if (popUps != nullptr) {
         popUps->Close();
+    }
+    if (ended) {
+        s.isCalendarGame = false;
+        s.calendarData = {};
+        flow->FromManagerToNewGame();
     }
 }
 

@@ -68,6 +68,14 @@ public:
     std::vector<DialogChoice> CollectionChoices();
 
 private:
+    // The game on the table as the window found it: picking a day rewrites these, and back puts them back.
+    struct TableGame {
+        bool isCalendarGame = false;
+        std::array<std::string, 2> calendarData;
+        int day = 0, month = 0, year = 0, tryEarnPoints = 0;
+        bool oneCard = false;
+    };
+    TableGame found;
     void LayOutDays();
     void ShowMedals();
     void ShowArrows();

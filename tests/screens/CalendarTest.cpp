@@ -301,3 +301,41 @@ TEST(CalendarDateParse, ReadsADayAndRefusesAnythingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back from the calendar never leaves the player at an empty table: after a daily game that ended, or
+// one left through the HUD's choice, there is a game to play under the calendar.
+TEST_F(CalendarTest, BackFromTheCalendarAfterADailyGameLeavesAGameOnTheTable) {
+    StartOn({2027, 1, 15});
+    OpenFromMenu();
+    Press("CalendarPlayButton");  // today, preselected
+    ASSERT_TRUE(harness->StepUntil([&] { return !Window()->ActiveSelf(); }, 60));
+    WinTheDealtGame();
+    Press("ReturnToCalendarButton");
+    ASSERT_TRUE(harness->StepUntil([&] { return Window()->ActiveSelf(); }, 120));
+    CloseCalendar();
+    WaitSettled();
+    EXPECT_EQ(ViewCards().size(), 52u);
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_FALSE(Manager().gameLogic->IsWon()) << "a game to play, not the one just won";
+    EXPECT_FALSE(Settings().isCalendarGame);
+}
+
+// Picking a day and going back leaves the ordinary game on the table as it was: neither its deal nor its
+// kind is the picked day's.
+TEST_F(CalendarTest, PickingADayAndGoingBackLeavesTheGameOnTheTableAsItWas) {
+    StartOn({2027, 1, 15});
+    const std::array<std::string, 2> deal = Settings().calendarData;
+    const auto cards = LogicCards();
+    OpenFromMenu();
+    Press("Cell10");
+    harness->Step(2);
+    ASSERT_TRUE(Settings().isCalendarGame);
+    CloseCalendar();
+    EXPECT_FALSE(Settings().isCalendarGame);
+    EXPECT_EQ(Settings().calendarData, deal);
+    EXPECT_EQ(LogicCards(), cards);
+}
+
+}  // namespace

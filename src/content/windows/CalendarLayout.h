@@ -8,6 +8,7 @@ namespace calendar_layout {
 
 struct Arrangement {
     platform::Vector2 panelSize;
+    platform::Vector2 panelCentre;  // from the screen's centre; upright, raised clear of the banner
     platform::Vector2 monthRow;  // centre of the title between the arrows
     float arrowGap;              // from the title's centre to each arrow's centre
     platform::Vector2 arrowSize;
@@ -29,15 +30,15 @@ struct Arrangement {
 
 // Phones and tablets upright: the month row, the grid, the day, the ranking and the buttons in a column.
 inline constexpr Arrangement Portrait{
-    {1020, 1600}, {0, 590}, 400, {120, 110}, 58, {0, 104}, {124, 112}, 8, 40, 30, 46,
-    {0, -300}, 46, {0, -440}, {940, 180}, {0, -685}, {290, 120}, 28};
+    {1020, 1440}, {0, 75}, {0, 510}, 400, {120, 110}, 58, {0, 53}, {124, 104}, 8, 40, 30, 46,
+    {0, -320}, 46, {0, -440}, {940, 160}, {0, -620}, {290, 120}, 28};
 // Long screens on their side: the grid on the left, the month, the day and the ranking on the right.
 inline constexpr Arrangement Landscape{
-    {1800, 1000}, {440, 290}, 330, {110, 100}, 54, {-400, -50}, {112, 96}, 8, 34, 28, 40,
+    {1800, 1000}, {0, 0}, {440, 290}, 330, {110, 100}, 54, {-400, -50}, {112, 96}, 8, 34, 28, 40,
     {440, 130}, 44, {440, -90}, {760, 180}, {440, -350}, {230, 110}, 20};
 // Squarer screens on their side (tablets).
 inline constexpr Arrangement TabletLandscape{
-    {1700, 1200}, {420, 380}, 320, {110, 100}, 54, {-380, -40}, {118, 118}, 8, 36, 30, 44,
+    {1700, 1200}, {0, 0}, {420, 380}, 320, {110, 100}, 54, {-380, -40}, {118, 118}, 8, 36, 30, 44,
     {420, 200}, 46, {420, -40}, {740, 190}, {420, -410}, {230, 115}, 20};
 
 inline constexpr float RankMedalSize = 130;

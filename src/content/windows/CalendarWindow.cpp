@@ -89,10 +89,11 @@ Image* Picture(GameObject* node, const SpritePtr& sprite, Color fallback, bool c
 }
 
 // The dimmed backdrop that keeps presses off the table, and a panel with its title band.
-GameObject* Frame(GameObject* parent, const std::string& name, const std::string& title, Vector2 size) {
+GameObject* Frame(GameObject* parent, const std::string& name, const std::string& title, Vector2 size,
+                  Vector2 centre = {0, 0}) {
     GameObject* layout = Stretch(name, parent);
     Picture(Stretch("Backdrop", layout), nullptr, L::Backdrop, true);
-    GameObject* panel = Node("Panel", layout, {0, 0}, size);
+    GameObject* panel = Node("Panel", layout, centre, size);
     Picture(panel, window_art::Panel(size), {0.98f, 0.97f, 0.94f, 1}, true);
     const Vector2 band{size.x - 60, L::HeaderHeight};
     GameObject* header = Node("Header", panel, {0, size.y / 2 - L::HeaderHeight / 2 - 24}, band);
@@ -170,7 +171,7 @@ GameObject* BuildCell(GameObject* grid, int index, Vector2 position, const C::Ar
 
 CalendarLayoutView* BuildLayout(GameObject* window, const std::string& name, const C::Arrangement& a,
                                 CalendarScreen* screen) {
-    GameObject* layout = Frame(window, name, "DAILY CHALLENGE", a.panelSize);
+    GameObject* layout = Frame(window, name, "DAILY CHALLENGE", a.panelSize, a.panelCentre);
     GameObject* panel = layout->Find("Panel");
     auto* view = layout->AddComponent<CalendarLayoutView>();
     view->calendarObj = panel;
