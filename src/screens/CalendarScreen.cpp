@@ -24,7 +24,7 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// Monday 0 .. Sunday 6 (Sakamoto's method gives Sunday 0).
+// Monday 0 .. Sunday 6, from a month-offset table that counts from Sunday.
 int WeekdayMondayFirst(int year, int month, int day) {
     static const int offsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     int y = month < 3 ? year - 1 : year;
@@ -260,12 +260,11 @@ void CalendarScreen::OnPrevMonthClick() {
     RefreshMonth();
 }
 
-void CalendarScreen::BackToMenu() {
-    GameSettings& s = GameSettings::Instance();
-    StageManager* manager = flow != nullptr ? flow->stageManager : nullptr;
-    // A daily game that was won is over: going back to it would leave the player at a finished table.
-    const bool ended = manager != nullptr && manager->gameLogic && manager->gameLogic->IsWon();
+void CalendarScreen::OnDisable() {
+    // Closed without play (its back button or the device's back key): the day picked here is not the
+    // game on the table.
     if (isOpen) {
+        GameSettings& s = GameSettings::Instance();
         s.isCalendarGame = found.isCalendarGame;
         s.calendarData = found.calendarData;
         s.calendarGameDay = found.day;
@@ -275,6 +274,12 @@ void CalendarScreen::BackToMenu() {
         s.calendarIsOneCardSet = found.oneCard;
     }
     isOpen = false;
+}
+
+void CalendarScreen::BackToMenu() {
+    StageManager* manager = flow != nullptr ? flow->stageManager : nullptr;
+    // A daily game that was won is over: going back to it would leave the player at a finished table.
+    const bool ended = manager != nullptr && manager->gameLogic && manager->gameLogic->IsWon();
     if (hud != nullptr) {
         hud->VisibleLayout(true);
     }
@@ -282,6 +287,7 @@ void CalendarScreen::BackToMenu() {
         popUps->Close();
     }
     if (ended) {
+        GameSettings& s = GameSettings::Instance();
         s.isCalendarGame = false;
         s.calendarData = {};
         flow->FromManagerToNewGame();

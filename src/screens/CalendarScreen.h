@@ -47,6 +47,7 @@ public:
     AdsController* ads = nullptr;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     // Rebuilds the window for today's month, marking a day just won first.
     void Open();

@@ -1,6 +1,7 @@
 // The daily-challenge calendar on the real "Stage" scene and store, with today fixed through the clock seam.
 #include "StageFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -323,19 +324,28 @@ TEST_F(CalendarTest, BackFromTheCalendarAfterADailyGameLeavesAGameOnTheTable) {
 }
 
 // Picking a day and going back leaves the ordinary game on the table as it was: neither its deal nor its
-// kind is the picked day's.
+// kind is the picked day's, whether the calendar's back button or the device's back key closes it.
 TEST_F(CalendarTest, PickingADayAndGoingBackLeavesTheGameOnTheTableAsItWas) {
     StartOn({2027, 1, 15});
     const std::array<std::string, 2> deal = Settings().calendarData;
     const auto cards = LogicCards();
-    OpenFromMenu();
-    Press("Cell10");
-    harness->Step(2);
-    ASSERT_TRUE(Settings().isCalendarGame);
-    CloseCalendar();
-    EXPECT_FALSE(Settings().isCalendarGame);
-    EXPECT_EQ(Settings().calendarData, deal);
-    EXPECT_EQ(LogicCards(), cards);
+    struct Way {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Way ways[] = {{"the back button", [&] { Press("CalendarBackButton"); }},
+                        {"the back key", [&] { harness->PressBack(); }}};
+    for (const Way& way : ways) {
+        OpenFromMenu();
+        Press("Cell10");
+        harness->Step(2);
+        ASSERT_TRUE(Settings().isCalendarGame) << way.name;
+        way.close();
+        ASSERT_TRUE(harness->StepUntil([&] { return !Window()->ActiveSelf(); }, 60)) << way.name;
+        EXPECT_FALSE(Settings().isCalendarGame) << way.name;
+        EXPECT_EQ(Settings().calendarData, deal) << way.name;
+        EXPECT_EQ(LogicCards(), cards) << way.name;
+    }
 }
 
 }  // namespace
