@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -181,6 +182,9 @@ int main(int argc, char** argv) {
     if (flags.headless) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    // A file-size limit refuses a write as a full disk does, and the store copes with either; the signal
+    // it also sends would end the game instead.
+    std::signal(SIGXFSZ, SIG_IGN);
     using namespace platform;
     if (!flags.dataDir.empty()) {
         Application::SetPersistentDataPath(flags.dataDir);
