@@ -44,4 +44,11 @@ inline constexpr float NoHintsSeconds = 1.5f;
 
 inline constexpr int LoadingFontSize = 48;
 
+// The notice that progress cannot be saved, over every scene: on the table it covers the play-mode line,
+// between the top panel's corner buttons, and leaves the status row and the cards free.
+inline constexpr int SaveNoticeSortingOrder = 150;
+inline constexpr platform::Vector2 SaveNoticeSize{560, 64};
+inline constexpr float SaveNoticeY = ModeRowY;
+inline constexpr int SaveNoticeFontSize = 30;
+
 }  // namespace hud_layout
