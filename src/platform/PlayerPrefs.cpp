@@ -218,7 +218,10 @@ std::optional<OpenFailure> TryOpenReadOnly(const std::filesystem::path& file, St
     const bool hadShm = std::filesystem::exists(Companion(file, "-shm"), error);
     const bool hadWal = std::filesystem::exists(Companion(file, "-wal"), error);
     std::optional<OpenFailure> failure = TryOpen(file.string(), false, store, true);
-    if (failure && !hadWal) {
+    // With no log to read (none, or an empty one) the file alone is the store: it may be read as immutable,
+    // which needs no shared-memory index (none can be made on a full disk).
+    const bool logEmpty = !hadWal || std::filesystem::file_size(Companion(file, "-wal"), error) == 0;
+    if (failure && logEmpty) {
         failure = TryOpen(ImmutableUri(file.string()), false, store, true, true);
         if (!failure) {
             store.path = file;
@@ -232,6 +235,24 @@ std::optional<OpenFailure> TryOpenReadOnly(const std::filesystem::path& file, St
     store.readOnly.madeShm = !hadShm;
     store.readOnly.madeWal = !hadWal;
     return std::nullopt;
+}
+
+// Opens the file for writing; on failure (a full disk) removes the empty companions the attempt made, so
+// that a read-only connection finds the store as it was.
+std::optional<OpenFailure> TryOpenWritable(const std::filesystem::path& file, Store& store) {
+    std::error_code error;
+    const bool hadShm = std::filesystem::exists(Companion(file, "-shm"), error);
+    const bool hadWal = std::filesystem::exists(Companion(file, "-wal"), error);
+    std::optional<OpenFailure> failure = TryOpen(file.string(), false, store);
+    if (failure) {
+        for (const auto& [had, suffix] : {std::pair{hadShm, "-shm"}, std::pair{hadWal, "-wal"}}) {
+            const std::filesystem::path made = Companion(file, suffix);
+            if (!had && std::filesystem::exists(made, error) && std::filesystem::file_size(made, error) == 0) {
+                std::filesystem::remove(made, error);
+            }
+        }
+    }
+    return failure;
 }
 
 // Removes the companions a read-only connection made, once it is closed. A log with content is kept.
@@ -608,7 +629,7 @@ void TryWriteAgain(bool now) {
     ReadOnlyState held = std::move(g_store.readOnly);
     g_store = Store{};
     RemoveUnwritableShm(file);
-    if (std::optional<OpenFailure> failure = TryOpen(file.string(), false, g_store)) {
+    if (std::optional<OpenFailure> failure = TryOpenWritable(file, g_store)) {
         g_store = Store{};
         if (TryOpenReadOnly(file, g_store)) {
             Log::Error("PlayerPrefs: cannot open the store " + file.string() + " again: " + failure->message);
@@ -655,7 +676,7 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     } else {
         RemoveUnwritableShm(file);
     }
-    std::optional<OpenFailure> failure = TryOpen(file.string(), false, g_store);
+    std::optional<OpenFailure> failure = isFile ? TryOpenWritable(file, g_store) : TryOpen(file.string(), false, g_store);
     if (!failure) {
         return;
     }

@@ -379,3 +379,33 @@ TEST_F(PlayerPrefsTest, ADiskStillFullAtCloseKeepsTheFileAsItsLastCommitLeftIt) 
 }
 
 }  // namespace
+
+namespace {
+
+// A disk already full at start: the store is read as it is, not swapped for an empty one, and is written
+// again once space returns.
+TEST_F(PlayerPrefsTest, AStoreOnADiskFullAtStartIsReadAndWrittenOnceSpaceReturns) {
+    PlayerPrefs::Open(file_);
+    PlayerPrefs::SetString("saved game", "piles");
+    PlayerPrefs::Close();
+    ASSERT_FALSE(std::filesystem::exists(file_.string() + "-wal"));
+    Log::Capture log;
+    {
+        FileSizeLimit full;
+        PlayerPrefs::Open(file_);
+        EXPECT_TRUE(PlayerPrefs::IsOpen());
+        EXPECT_EQ(PlayerPrefs::GetString("saved game"), "piles");
+        EXPECT_FALSE(PlayerPrefs::CanSave());
+        PlayerPrefs::SetString("saved game", "piles and a move");
+        PlayerPrefs::CommitFrame();
+        EXPECT_EQ(PlayerPrefs::GetString("saved game"), "piles and a move");
+        EXPECT_EQ(log.Count("progress cannot be saved"), 1);
+        full.SpaceReturns();
+        PlayerPrefs::Save();
+    }
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+    PlayerPrefs::Close();
+    EXPECT_EQ(RawStore(file_).Scalar("SELECT value FROM prefs WHERE key = 'saved game'"), "piles and a move");
+}
+
+}  // namespace
