@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -201,6 +202,9 @@ int main(int argc, char** argv) {
         platform::Log::Info("Today is taken as " + std::to_string(today.year) + "-" + std::to_string(today.month) +
                             "-" + std::to_string(today.day));
     }
+    // A file-size limit refuses a write as a full disk does, and the store copes with either; the signal
+    // it also sends would end the game instead.
+    std::signal(SIGXFSZ, SIG_IGN);
     using namespace platform;
     if (!flags.dataDir.empty()) {
         Application::SetPersistentDataPath(flags.dataDir);

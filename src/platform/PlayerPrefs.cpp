@@ -37,11 +37,15 @@ struct Statements {
 
 using Value = std::variant<std::string, sqlite3_int64>;
 
-// A store file this process may read but not write: what it holds is read, and the writes wait here,
-// seen by every read, until the file can be written again.
+using Writes = std::map<std::string, std::optional<Value>>;  // nullopt: deleted
+
+// A store file this process may read but not write (no permission, a full disk): what it holds is read,
+// and the writes wait here, seen by every read, until the file can be written again.
 struct ReadOnlyState {
     bool active = false;
-    std::map<std::string, std::optional<Value>> pending;  // nullopt: deleted
+    // Opened for reading only; else the file was opened for writing and its writes failed.
+    bool connectionReadOnly = false;
+    Writes pending;
     bool deletedAll = false;
     // The companions a read-only connection made (SQLite gives them the file's read-only mode): they
     // would refuse every later writer, so they go when the store closes.
@@ -55,10 +59,16 @@ struct Store {
     Statements statements;
     std::filesystem::path path;  // empty for the memory store
     bool inTransaction = false;
+    // The writes of the open transaction, so that a failed commit can keep them for a later one.
+    Writes frame;
+    bool frameDeletedAll = false;
     ReadOnlyState readOnly;
+    bool fellBackToMemory = false;  // a store file was asked for and could not be opened
 };
 
 Store g_store;
+// The player is told once that progress is not saved, not at every failed write.
+bool g_cannotSaveSaid = false;
 
 struct OpenFailure {
     int code = SQLITE_OK;
@@ -208,7 +218,10 @@ std::optional<OpenFailure> TryOpenReadOnly(const std::filesystem::path& file, St
     const bool hadShm = std::filesystem::exists(Companion(file, "-shm"), error);
     const bool hadWal = std::filesystem::exists(Companion(file, "-wal"), error);
     std::optional<OpenFailure> failure = TryOpen(file.string(), false, store, true);
-    if (failure && !hadWal) {
+    // With no log to read (none, or an empty one) the file alone is the store: it may be read as immutable,
+    // which needs no shared-memory index (none can be made on a full disk).
+    const bool logEmpty = !hadWal || std::filesystem::file_size(Companion(file, "-wal"), error) == 0;
+    if (failure && logEmpty) {
         failure = TryOpen(ImmutableUri(file.string()), false, store, true, true);
         if (!failure) {
             store.path = file;
@@ -218,9 +231,28 @@ std::optional<OpenFailure> TryOpenReadOnly(const std::filesystem::path& file, St
         return failure;
     }
     store.readOnly.active = true;
+    store.readOnly.connectionReadOnly = true;
     store.readOnly.madeShm = !hadShm;
     store.readOnly.madeWal = !hadWal;
     return std::nullopt;
+}
+
+// Opens the file for writing; on failure (a full disk) removes the empty companions the attempt made, so
+// that a read-only connection finds the store as it was.
+std::optional<OpenFailure> TryOpenWritable(const std::filesystem::path& file, Store& store) {
+    std::error_code error;
+    const bool hadShm = std::filesystem::exists(Companion(file, "-shm"), error);
+    const bool hadWal = std::filesystem::exists(Companion(file, "-wal"), error);
+    std::optional<OpenFailure> failure = TryOpen(file.string(), false, store);
+    if (failure) {
+        for (const auto& [had, suffix] : {std::pair{hadShm, "-shm"}, std::pair{hadWal, "-wal"}}) {
+            const std::filesystem::path made = Companion(file, suffix);
+            if (!had && std::filesystem::exists(made, error) && std::filesystem::file_size(made, error) == 0) {
+                std::filesystem::remove(made, error);
+            }
+        }
+    }
+    return failure;
 }
 
 // Removes the companions a read-only connection made, once it is closed. A log with content is kept.
@@ -253,7 +285,7 @@ void CloseDb(Store& store) {
     Finalize(store.statements);
     sqlite3_close_v2(store.db);
     store.db = nullptr;
-    if (store.readOnly.active && !store.path.empty()) {
+    if (store.readOnly.connectionReadOnly && !store.path.empty()) {
         RemoveLeftovers(store.path, store.readOnly);
     }
 }
@@ -303,6 +335,45 @@ void OpenMemory(const char* why) {
     Log::Info(std::string("PlayerPrefs: ") + why + "; preferences are kept in memory and lost at exit");
 }
 
+// What a write that the disk refused fails with (a full disk, a file-size limit, a lost permission):
+// it may succeed later, so the write is kept rather than dropped.
+bool IsRefusal(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+           primary == SQLITE_CANTOPEN;
+}
+
+void SayCannotSave(const std::string& what) {
+    if (g_cannotSaveSaid) {
+        return;
+    }
+    g_cannotSaveSaid = true;
+    Log::Error("PlayerPrefs: " + what + "; progress cannot be saved until it can be written again");
+}
+
+// The disk refused the open transaction: it is rolled back (what the file held stays as it was) and its
+// writes wait in memory with the later ones, and are tried again from time to time.
+void HoldFrame(const std::string& why) {
+    if (sqlite3_get_autocommit(g_store.db) == 0) {
+        int code = SQLITE_OK;
+        RunFixed(g_store.db, "ROLLBACK", code);
+    }
+    g_store.inTransaction = false;
+    ReadOnlyState& state = g_store.readOnly;
+    state.active = true;
+    if (g_store.frameDeletedAll) {
+        state.pending.clear();
+        state.deletedAll = true;
+    }
+    for (auto& [key, value] : g_store.frame) {
+        state.pending[key] = std::move(value);
+    }
+    g_store.frame.clear();
+    g_store.frameDeletedAll = false;
+    state.nextTry = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    SayCannotSave("the store " + g_store.path.string() + " cannot be written (" + why + ")");
+}
+
 sqlite3* Db() {
     if (g_store.db == nullptr) {
         OpenMemory("no store was opened");
@@ -323,11 +394,19 @@ bool Commit() {
     sqlite3_reset(g_store.statements.commit);
     if (code == SQLITE_DONE) {
         g_store.inTransaction = false;
+        g_store.frame.clear();
+        g_store.frameDeletedAll = false;
         return true;
+    }
+    if (IsRefusal(code)) {
+        HoldFrame(Describe(g_store.db, code));
+        return false;
     }
     if (sqlite3_get_autocommit(g_store.db) != 0) {
         // SQLite rolled the transaction back itself (disk full, I/O error): those writes are gone.
         g_store.inTransaction = false;
+        g_store.frame.clear();
+        g_store.frameDeletedAll = false;
         Log::Error("PlayerPrefs: commit failed and the pending writes were lost: " +
                    Describe(g_store.db, code));
     } else {
@@ -348,7 +427,11 @@ bool BeginWrite() {
     int code = sqlite3_step(g_store.statements.begin);
     sqlite3_reset(g_store.statements.begin);
     if (code != SQLITE_DONE) {
-        Log::Error("PlayerPrefs: cannot start a write: " + Describe(db, code));
+        if (IsRefusal(code)) {
+            HoldFrame(Describe(db, code));
+        } else {
+            Log::Error("PlayerPrefs: cannot start a write: " + Describe(db, code));
+        }
         return false;
     }
     g_store.inTransaction = true;
@@ -359,16 +442,21 @@ void BindKey(sqlite3_stmt* statement, const std::string& key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
-// Runs a bound write statement and resets it; false (logged) when it fails.
+// Runs a bound write statement and resets it; false when it fails. A write the disk refused holds the
+// frame's writes, this one among them; any other failure is logged and drops this write alone.
 bool StepWrite(sqlite3_stmt* statement, const char* what, const std::string& key) {
     int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (code != SQLITE_DONE) {
-        ReportFailure(what, key, code);
-        return false;
+    if (code == SQLITE_DONE) {
+        return true;
     }
-    return true;
+    if (IsRefusal(code)) {
+        HoldFrame(Describe(g_store.db, code));
+    } else {
+        ReportFailure(what, key, code);
+    }
+    return false;
 }
 
 // A stored value: text, an integer, or another kind (which reads as either's default).
@@ -416,27 +504,122 @@ std::optional<Stored> Lookup(const std::string& key) {
 }
 
 // Writes to a read-only store wait in memory; false when the write goes to SQLite.
-bool HoldWrite(const std::string& key, std::optional<Value> value) {
+bool HoldWrite(const std::string& key, const std::optional<Value>& value) {
     if (!g_store.readOnly.active) {
         return false;
     }
-    g_store.readOnly.pending[key] = std::move(value);
+    g_store.readOnly.pending[key] = value;
     return true;
 }
 
+// One key written (or deleted, nullopt) in the frame's transaction, or held while the store cannot be written.
+void Write(const std::string& key, const std::optional<Value>& value) {
+    if (HoldWrite(key, value)) {
+        return;
+    }
+    if (!BeginWrite()) {
+        HoldWrite(key, value);
+        return;
+    }
+    sqlite3_stmt* statement = value ? g_store.statements.set : g_store.statements.remove;
+    BindKey(statement, key);
+    if (value) {
+        if (const auto* text = std::get_if<std::string>(&*value)) {
+            sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(statement, 2, std::get<sqlite3_int64>(*value));
+        }
+    }
+    // Recorded first: a refused write holds the frame, this write with it.
+    std::optional<Value> before;
+    const bool hadBefore = g_store.frame.count(key) != 0;
+    if (hadBefore) {
+        before = g_store.frame[key];
+    }
+    g_store.frame[key] = value;
+    if (!StepWrite(statement, value ? "writing" : "deleting", key) && !g_store.readOnly.active) {
+        // Dropped on its own: the frame keeps what it had.
+        if (hadBefore) {
+            g_store.frame[key] = before;
+        } else {
+            g_store.frame.erase(key);
+        }
+    }
+}
+
+void WriteDeleteAll() {
+    if (g_store.readOnly.active) {
+        g_store.readOnly.pending.clear();
+        g_store.readOnly.deletedAll = true;
+        return;
+    }
+    if (!BeginWrite()) {
+        if (g_store.readOnly.active) {
+            g_store.readOnly.pending.clear();
+            g_store.readOnly.deletedAll = true;
+        }
+        return;
+    }
+    Writes kept = std::move(g_store.frame);
+    const bool keptDeletedAll = g_store.frameDeletedAll;
+    g_store.frame.clear();
+    g_store.frameDeletedAll = true;
+    if (!StepWrite(g_store.statements.removeAll, "deleting", "every key") && !g_store.readOnly.active) {
+        g_store.frame = std::move(kept);
+        g_store.frameDeletedAll = keptDeletedAll;
+    }
+}
+
 void LogReadOnly(const std::filesystem::path& file, const std::string& why) {
+    g_cannotSaveSaid = true;
     Log::Error("PlayerPrefs: the store " + file.string() + " cannot be written (" + why +
                "); it is read as it is and progress cannot be saved until it can be written again");
 }
 
-// Once the file may be written again, reopens it for writing and writes what waited.
+// Writes what waited, in one transaction; true once it is committed. A refusal holds it all again.
+bool WriteHeld(ReadOnlyState held) {
+    g_store.readOnly.active = false;
+    g_store.readOnly.pending.clear();
+    g_store.readOnly.deletedAll = false;
+    if (held.deletedAll) {
+        WriteDeleteAll();
+    }
+    for (const auto& [key, value] : held.pending) {
+        Write(key, value);
+    }
+    return Commit() && !g_store.readOnly.active;
+}
+
+void SayCanSaveAgain(const std::filesystem::path& file) {
+    g_cannotSaveSaid = false;
+    Log::Info("PlayerPrefs: the store " + file.string() + " can be written again; progress is saved again");
+}
+
+// Once the file may be written again, writes what waited: a file opened for reading is opened again for
+// writing first. A file opened for writing is tried at once when asked (a save), else once a second.
 void TryWriteAgain(bool now) {
     ReadOnlyState& state = g_store.readOnly;
     const auto clock = std::chrono::steady_clock::now();
-    if (!state.active || (!now && clock < state.nextTry)) {
+    if (!state.active) {
+        return;
+    }
+    if (!state.connectionReadOnly) {
+        if (!now && clock < state.nextTry) {
+            return;
+        }
+        state.nextTry = clock + std::chrono::seconds(1);
+        const std::chrono::steady_clock::time_point nextTry = state.nextTry;
+        if (WriteHeld(std::move(state))) {
+            SayCanSaveAgain(g_store.path);
+        } else {
+            g_store.readOnly.nextTry = nextTry;
+        }
         return;
     }
     // Opening costs more than a frame may spend: a second between tries.
+    if (!now && clock < state.nextTry) {
+        return;
+    }
     state.nextTry = clock + std::chrono::seconds(1);
     const std::filesystem::path file = g_store.path;
     if (!MayWrite(file)) {
@@ -446,11 +629,12 @@ void TryWriteAgain(bool now) {
     ReadOnlyState held = std::move(g_store.readOnly);
     g_store = Store{};
     RemoveUnwritableShm(file);
-    if (std::optional<OpenFailure> failure = TryOpen(file.string(), false, g_store)) {
+    if (std::optional<OpenFailure> failure = TryOpenWritable(file, g_store)) {
         g_store = Store{};
         if (TryOpenReadOnly(file, g_store)) {
             Log::Error("PlayerPrefs: cannot open the store " + file.string() + " again: " + failure->message);
             OpenMemory("the store could not be opened");
+            g_store.fellBackToMemory = true;
             return;
         }
         g_store.readOnly.pending = std::move(held.pending);
@@ -458,28 +642,9 @@ void TryWriteAgain(bool now) {
         g_store.readOnly.nextTry = held.nextTry;
         return;
     }
-    Log::Info("PlayerPrefs: the store " + file.string() + " can be written again; progress is saved again");
-    if (!BeginWrite()) {
-        return;
-    }
-    if (held.deletedAll) {
-        StepWrite(g_store.statements.removeAll, "deleting", "every key");
-    }
-    for (const auto& [key, value] : held.pending) {
-        if (!value) {
-            sqlite3_stmt* statement = g_store.statements.remove;
-            BindKey(statement, key);
-            StepWrite(statement, "deleting", key);
-            continue;
-        }
-        sqlite3_stmt* statement = g_store.statements.set;
-        BindKey(statement, key);
-        if (const auto* text = std::get_if<std::string>(&*value)) {
-            sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(statement, 2, std::get<sqlite3_int64>(*value));
-        }
-        StepWrite(statement, "writing", key);
+    held.connectionReadOnly = false;
+    if (WriteHeld(std::move(held))) {
+        SayCanSaveAgain(file);
     }
 }
 
@@ -491,6 +656,7 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
         // SQLite would make a hidden temporary file of an empty name.
         Log::Error("PlayerPrefs: no store file was given");
         OpenMemory("the store could not be opened");
+        g_store.fellBackToMemory = true;
         return;
     }
     std::error_code error;
@@ -510,7 +676,7 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     } else {
         RemoveUnwritableShm(file);
     }
-    std::optional<OpenFailure> failure = TryOpen(file.string(), false, g_store);
+    std::optional<OpenFailure> failure = isFile ? TryOpenWritable(file, g_store) : TryOpen(file.string(), false, g_store);
     if (!failure) {
         return;
     }
@@ -533,6 +699,7 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     g_store = Store{};
     Log::Error("PlayerPrefs: cannot open the store " + file.string() + ": " + failure->message);
     OpenMemory("the store could not be opened");
+    g_store.fellBackToMemory = true;
 }
 
 void PlayerPrefs::Close() {
@@ -547,6 +714,7 @@ void PlayerPrefs::Close() {
     }
     CloseDb(g_store);
     g_store = Store{};
+    g_cannotSaveSaid = false;
 }
 
 bool PlayerPrefs::IsOpen() {
@@ -555,6 +723,10 @@ bool PlayerPrefs::IsOpen() {
 
 bool PlayerPrefs::IsReadOnly() {
     return g_store.readOnly.active;
+}
+
+bool PlayerPrefs::CanSave() {
+    return !g_store.readOnly.active && !g_store.fellBackToMemory;
 }
 
 std::filesystem::path PlayerPrefs::Path() {
@@ -568,13 +740,7 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    if (HoldWrite(key, Value(value)) || !BeginWrite()) {
-        return;
-    }
-    sqlite3_stmt* statement = g_store.statements.set;
-    BindKey(statement, key);
-    sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    StepWrite(statement, "writing", key);
+    Write(key, Value(value));
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -591,13 +757,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-    if (HoldWrite(key, Value(static_cast<sqlite3_int64>(value))) || !BeginWrite()) {
-        return;
-    }
-    sqlite3_stmt* statement = g_store.statements.set;
-    BindKey(statement, key);
-    sqlite3_bind_int64(statement, 2, value);
-    StepWrite(statement, "writing", key);
+    Write(key, Value(static_cast<sqlite3_int64>(value)));
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
@@ -605,28 +765,15 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    if (HoldWrite(key, std::nullopt) || !BeginWrite()) {
-        return;
-    }
-    sqlite3_stmt* statement = g_store.statements.remove;
-    BindKey(statement, key);
-    StepWrite(statement, "deleting", key);
+    Write(key, std::nullopt);
 }
 
 void PlayerPrefs::DeleteAll() {
-    if (g_store.readOnly.active) {
-        g_store.readOnly.pending.clear();
-        g_store.readOnly.deletedAll = true;
-        return;
-    }
-    if (!BeginWrite()) {
-        return;
-    }
-    StepWrite(g_store.statements.removeAll, "deleting", "every key");
+    WriteDeleteAll();
 }
 
 void PlayerPrefs::Save() {
-    TryWriteAgain(false);
+    TryWriteAgain(true);
     Commit();
 }
 

@@ -19,10 +19,14 @@ public:
     // Commits what is pending and closes. Further use reopens nothing: it uses a memory store.
     static void Close();
     static bool IsOpen();
-    // The store file can be read but not written (no permission, a full disk): what it holds is read,
-    // writes are kept in memory and seen by reads, and each flush (at most once a second) tries to open
-    // it for writing again and then saves them. The screens show the player that progress is not saved.
+    // The store file can be read but not written (no permission, a full disk, or its writes started to
+    // fail during the session): what it holds is read, writes are kept in memory and seen by reads, and
+    // each save (at once) or frame's commit (at most once a second) tries to write them again. A failed
+    // write leaves the file as its last commit left it. The first failure is logged, not each one.
     static bool IsReadOnly();
+    // False while progress is not reaching the store file: it is read-only, or it could not be opened
+    // and a memory store stands in. The screens show the player a notice meanwhile.
+    static bool CanSave();
     static std::filesystem::path Path();
 
     // Reads see the writes of the frame not yet committed. A key holds a string or an int; reading

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -50,9 +54,28 @@ std::string Resources::LoadText(const std::string& relative) {
         throw std::runtime_error("Asset can't found");
     }
     std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        Log::Error("Data file " + relative + " (" + path->string() + ") cannot be read");
+        throw std::runtime_error("Asset can't found");
+    }
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+bool Resources::CheckDataFile(const std::string& relative, const std::string& purpose) {
+    auto path = FindDataFile(relative);
+    if (!path) {
+        Log::Error("Data file " + relative + " is missing: it is looked for in assets/ next to the program and in "
+                   "../share/solitaire/assets/; " + purpose + " cannot be played");
+        return false;
+    }
+    if (::access(path->c_str(), R_OK) != 0) {
+        Log::Error("Data file " + relative + " (" + path->string() + ") cannot be read: " + std::strerror(errno) +
+                   "; " + purpose + " cannot be played");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

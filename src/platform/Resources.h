@@ -50,8 +50,12 @@ public:
     // (<program dir>/assets, <program dir>/../share/solitaire/assets), else in the source tree.
     // Never looked up through the current directory.
     static std::optional<std::filesystem::path> FindDataFile(const std::string& relative);
-    // The whole text of a shipped data file; raises "Asset can't found" when there is none.
+    // The whole text of a shipped data file; raises "Asset can't found" when there is none or it cannot
+    // be read (logged with its name).
     static std::string LoadText(const std::string& relative);
+    // Whether that data file is there and may be read, without reading it; a missing or unreadable one
+    // is logged with its name and what it is for.
+    static bool CheckDataFile(const std::string& relative, const std::string& purpose);
 
 private:
     struct Entry {

@@ -304,6 +304,39 @@ TEST_F(DataFolderTest, AReadOnlyFolderResumesItsSavedGameAndSaysOnceThatProgress
     EXPECT_EQ(StoreCompanions(data), std::vector<std::string>());
 }
 
+// The player sees it too: the notice is on the screen only while progress cannot be saved (the scripted
+// `press` reaches an active object alone).
+TEST_F(DataFolderTest, TheNoticeThatProgressIsNotSavedShowsOnlyOverAReadOnlyFolder) {
+    if (!Nobody()) {
+        GTEST_SKIP() << "no unprivileged user \"nobody\" (or no setpriv) to run the program as; as root a "
+                        "read-only folder is writable";
+    }
+    const fs::path script = temp / "notice.script";
+    std::ofstream(script) << "wait 1\npress SaveNotice\nwait 1\ndump\nquit\n";
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only folder" : "writable folder");
+        const fs::path data = temp / (readOnly ? "readonly" : "writable");
+        CopyFixtureStore(data);
+        if (readOnly) {
+            fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+        } else {
+            fs::permissions(data, fs::perms::all);
+            fs::permissions(data / "prefs.sqlite", fs::perms::all);
+            fs::permissions(data / "device-id", fs::perms::all);
+        }
+        const ProgramRun run = RunProgram(data, "notice", script, true);
+        if (readOnly) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            // Play goes on under it: the saved game is there.
+            EXPECT_NE(run.out.find("view\n"), std::string::npos) << run.out;
+        } else {
+            EXPECT_EQ(run.exitCode, 2) << run.err;
+            EXPECT_NE(run.err.find("no active object named SaveNotice"), std::string::npos) << run.err;
+        }
+    }
+}
+
 // The folder becomes writable while the game runs: what the game wrote meanwhile is saved.
 TEST_F(DataFolderTest, WhatWasPlayedInAReadOnlyFolderIsSavedOnceTheFolderMayBeWritten) {
     const auto nobody = Nobody();

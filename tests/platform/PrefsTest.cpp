@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +298,114 @@ TEST_F(PlayerPrefsTest, ReopeningAfterAnUncleanStopKeepsCommittedFramesOnly) {
     PlayerPrefs::Close();
     PlayerPrefs::Open(file_);
     EXPECT_EQ(PlayerPrefs::GetInt("n"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The disk fills while the game runs, and space comes back later.
+TEST_F(PlayerPrefsTest, ADiskThatFillsKeepsTheWritesSaysSoOnceDamagesNothingAndSavesThemWhenSpaceReturns) {
+    PlayerPrefs::Open(file_);
+    PlayerPrefs::SetString("kept", "as stored");
+    PlayerPrefs::SetInt("n", 1);
+    PlayerPrefs::SetString("gone", "deleted while full");
+    PlayerPrefs::CommitFrame();
+    ASSERT_TRUE(PlayerPrefs::CanSave());
+    Log::Capture log;
+    {
+        FileSizeLimit full;
+        for (int frame = 2; frame <= 120; ++frame) {
+            PlayerPrefs::SetInt("n", frame);
+            PlayerPrefs::SetString("frame " + std::to_string(frame % 3), std::to_string(frame));
+            PlayerPrefs::CommitFrame();
+        }
+        PlayerPrefs::DeleteKey("gone");
+        PlayerPrefs::Save();
+        PlayerPrefs::Save();
+        EXPECT_FALSE(PlayerPrefs::CanSave());
+        EXPECT_TRUE(PlayerPrefs::IsReadOnly());
+        EXPECT_EQ(log.Count("progress cannot be saved"), 1);
+        EXPECT_EQ(log.Lines().size(), 1u) << "the failed writes logged one by one";
+        // The game reads what it wrote.
+        EXPECT_EQ(PlayerPrefs::GetInt("n"), 120);
+        EXPECT_EQ(PlayerPrefs::GetString("frame 0"), "120");
+        EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+        EXPECT_EQ(PlayerPrefs::GetString("kept"), "as stored");
+        // The file holds its last commit, whole.
+        RawStore raw(file_);
+        EXPECT_EQ(raw.Scalar("PRAGMA quick_check"), "ok");
+        EXPECT_EQ(raw.Scalar("SELECT value FROM prefs WHERE key = 'n'"), "1");
+        EXPECT_EQ(raw.Scalar("SELECT value FROM prefs WHERE key = 'gone'"), "deleted while full");
+        full.SpaceReturns();
+        // The next save gets through.
+        PlayerPrefs::Save();
+    }
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+    EXPECT_EQ(log.Count("progress is saved again"), 1);
+    {
+        RawStore raw(file_);
+        EXPECT_EQ(raw.Scalar("PRAGMA quick_check"), "ok");
+        EXPECT_EQ(raw.Scalar("SELECT value FROM prefs WHERE key = 'n'"), "120");
+        EXPECT_EQ(raw.Scalar("SELECT value FROM prefs WHERE key = 'frame 2'"), "119");
+        EXPECT_EQ(raw.Scalar("SELECT count(*) FROM prefs WHERE key = 'gone'"), "0");
+        EXPECT_EQ(raw.Scalar("SELECT value FROM prefs WHERE key = 'kept'"), "as stored");
+    }
+    // Writes go straight to the file again.
+    PlayerPrefs::SetInt("n", 121);
+    PlayerPrefs::CommitFrame();
+    EXPECT_EQ(RawStore(file_).Scalar("SELECT value FROM prefs WHERE key = 'n'"), "121");
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+// Space that never returns: what could not be written is said to be lost when the store closes, and the
+// file keeps what it held.
+TEST_F(PlayerPrefsTest, ADiskStillFullAtCloseKeepsTheFileAsItsLastCommitLeftIt) {
+    PlayerPrefs::Open(file_);
+    PlayerPrefs::SetInt("n", 1);
+    PlayerPrefs::CommitFrame();
+    Log::Capture log;
+    {
+        FileSizeLimit full;
+        PlayerPrefs::SetInt("n", 2);
+        PlayerPrefs::CommitFrame();
+        PlayerPrefs::Close();
+    }
+    EXPECT_EQ(log.Count("progress cannot be saved"), 1);
+    EXPECT_EQ(log.Count("the changes of this session are lost"), 1);
+    PlayerPrefs::Open(file_);
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+    EXPECT_EQ(PlayerPrefs::GetInt("n"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A disk already full at start: the store is read as it is, not swapped for an empty one, and is written
+// again once space returns.
+TEST_F(PlayerPrefsTest, AStoreOnADiskFullAtStartIsReadAndWrittenOnceSpaceReturns) {
+    PlayerPrefs::Open(file_);
+    PlayerPrefs::SetString("saved game", "piles");
+    PlayerPrefs::Close();
+    ASSERT_FALSE(std::filesystem::exists(file_.string() + "-wal"));
+    Log::Capture log;
+    {
+        FileSizeLimit full;
+        PlayerPrefs::Open(file_);
+        EXPECT_TRUE(PlayerPrefs::IsOpen());
+        EXPECT_EQ(PlayerPrefs::GetString("saved game"), "piles");
+        EXPECT_FALSE(PlayerPrefs::CanSave());
+        PlayerPrefs::SetString("saved game", "piles and a move");
+        PlayerPrefs::CommitFrame();
+        EXPECT_EQ(PlayerPrefs::GetString("saved game"), "piles and a move");
+        EXPECT_EQ(log.Count("progress cannot be saved"), 1);
+        full.SpaceReturns();
+        PlayerPrefs::Save();
+    }
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+    PlayerPrefs::Close();
+    EXPECT_EQ(RawStore(file_).Scalar("SELECT value FROM prefs WHERE key = 'saved game'"), "piles and a move");
 }
 
 }  // namespace

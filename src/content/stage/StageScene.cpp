@@ -42,6 +42,7 @@
 #include "screens/LoadingScene.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpButton.h"
+#include "screens/SaveNotice.h"
 #include "screens/SmartOrientationHUD.h"
 #include "screens/SplashScreen.h"
 #include "screens/UIAnimation.h"
@@ -481,6 +482,32 @@ void BuildFpsDisplay() {
     fps->Layout(platform::Screen::Width(), platform::Screen::Height());
 }
 
+// One notice over every scene: it stays, as the store does, from the start-up scene on.
+void EnsureSaveNotice() {
+    constexpr const char* RootName = "SaveNoticeCanvas";
+    if (GameObject::FindGlobal(RootName) != nullptr) {
+        return;
+    }
+    const auto ui = UiSprites::Load();
+    GameObject* root = GameObject::Create(RootName);
+    auto* canvas = root->AddComponent<platform::Canvas>();
+    canvas->SetSortingOrder(L::SaveNoticeSortingOrder);
+    auto* scaler = root->AddComponent<platform::CanvasScaler>();
+    scaler->SetReferenceResolution(L::ReferenceResolution);
+    scaler->SetMatchWidthOrHeight(table_layout::MatchWidthOrHeight);
+    auto* saveNotice = root->AddComponent<SaveNotice>();
+    GameObject* node = GameObject::Create(SaveNotice::NoticeName, root);
+    Place(node->Transform(), {0.5f, 1}, {0, L::SaveNoticeY}, L::SaveNoticeSize);
+    auto* backing = node->AddComponent<Image>();
+    backing->SetSprite(ui->skin.empty() ? nullptr : ui->skin[0]);
+    backing->SetType(Image::Type::Sliced);
+    backing->SetRaycastTarget(false);
+    Label(node, "Text", SaveNotice::NoticeText, L::SaveNoticeFontSize);
+    node->SetActive(false);
+    saveNotice->notice = node;
+    GameObject::DontDestroyOnLoad(root);
+}
+
 void EnsureAssets() {
     if (!platform::Resources::Has("GameSettings")) {
         RegisterGameSettings();
@@ -491,6 +518,7 @@ void EnsureAssets() {
     if (!platform::Resources::HasTemplate("HUD")) {
         RegisterHudTemplate();
     }
+    EnsureSaveNotice();
 }
 
 }  // namespace

@@ -44,4 +44,12 @@ inline constexpr float NoHintsSeconds = 1.5f;
 
 inline constexpr int LoadingFontSize = 48;
 
+// The notice that progress cannot be saved, over every scene and window (under a full-screen ad alone): on
+// the table it covers the play-mode line, between the top panel's corner buttons, and leaves the status row
+// and the cards free; on the main menu it sits above the title.
+inline constexpr int SaveNoticeSortingOrder = 400;
+inline constexpr platform::Vector2 SaveNoticeSize{560, 64};
+inline constexpr float SaveNoticeY = ModeRowY;
+inline constexpr int SaveNoticeFontSize = 30;
+
 }  // namespace hud_layout
