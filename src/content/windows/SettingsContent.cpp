@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/AdsController.h"
 #include "content/art/UiSprites.h"
 #include "content/windows/SettingsLayout.h"
 #include "content/windows/WindowArt.h"
@@ -29,16 +30,24 @@ using namespace platform;
 namespace {
 
 // Shrinks a panel that the screen cannot hold (a tablet's canvas is shorter in reference units).
+// The banner's strip at the foot of the screen is kept clear, so that the back button stays in reach.
 class FitPanelToScreen : public Component {
 public:
     RectTransform* panel = nullptr;
     Vector2 size;
+    AdsController* ads = nullptr;
 
     void LateUpdate() override {
         if (panel == nullptr) {
             return;
         }
-        const Vector2 room = Owner().Transform().Size() * (1 - 2 * S::ScreenMargin);
+        const float unit = Owner().Transform().LossyScale().y;
+        const float banner = ads != nullptr && unit > 0 ? ads->BannerHeightPixels() / unit : 0.0f;
+        if (std::abs(panel->AnchoredPosition().y - banner / 2) > 0.5f) {
+            panel->SetAnchoredPosition({0, banner / 2});
+        }
+        Vector2 room = Owner().Transform().Size() * (1 - 2 * S::ScreenMargin);
+        room.y -= banner;
         float scale = 1;
         if (room.x > 0 && room.y > 0) {
             scale = std::min({1.0f, room.x / size.x, room.y / size.y});
@@ -123,7 +132,7 @@ GameObject* SkinButton(GameObject* parent, const std::string& name, const std::s
 }
 
 // The window: a backdrop, a panel with a title band, and the fitting of the panel to the screen.
-GameObject* Frame(GameObject* window, const std::string& title, Vector2 size) {
+GameObject* Frame(GameObject* window, const std::string& title, Vector2 size, AdsController* ads) {
     GameObject* backdrop = Stretch("Backdrop", window);
     backdrop->AddComponent<Image>()->SetColor(W::Backdrop);
     GameObject* panel = Node("Panel", window, {0, 0}, size);
@@ -136,6 +145,7 @@ GameObject* Frame(GameObject* window, const std::string& title, Vector2 size) {
     auto* fit = window->AddComponent<FitPanelToScreen>();
     fit->panel = &panel->Transform();
     fit->size = size;
+    fit->ads = ads;
     return panel;
 }
 
@@ -163,10 +173,9 @@ SwitchScript* Switch(GameObject* grid, const std::string& name, const std::strin
     GameObject* cell = Node(name, grid, {0, 0}, S::SwitchCell);
     cell->AddComponent<Image>()->SetColor(S::TileBacking);
     Pressable(cell, std::move(action), false);
-    const float trackX = S::SwitchCell.x / 2 - S::TrackSize.x / 2 - 16;
-    Label(cell, "Label", caption, S::SwitchFont, W::Ink, TextAnchor::MiddleLeft,
-          {-S::TrackSize.x / 2 - 12, 0}, {S::SwitchCell.x - S::TrackSize.x - 56, S::SwitchCell.y});
-    GameObject* track = Node("Track", cell, {trackX, 0}, S::TrackSize);
+    Label(cell, "Label", caption, S::SwitchFont, W::Ink, TextAnchor::MiddleCenter, {0, S::SwitchLabelY},
+          {S::SwitchCell.x - 12, 56});
+    GameObject* track = Node("Track", cell, {0, S::SwitchTrackY}, S::TrackSize);
     auto* back = Picture(track, ui ? ui->switchTrackOn : nullptr, {0.22f, 0.7f, 0.35f, 1});
     back->SetRaycastTarget(false);
     GameObject* knob = Node("Knob", track, {S::KnobTravel, 0}, {S::TrackSize.y, S::TrackSize.y});
@@ -230,9 +239,9 @@ Image* PreviewButton(GameObject* row, const std::string& name, const std::string
     return image;
 }
 
-GameObject* BuildSettingsScreen(GameObject* holder) {
+GameObject* BuildSettingsScreen(GameObject* holder, AdsController* ads) {
     GameObject* window = NewWindow("SettingsScreen", holder);
-    GameObject* panel = Frame(window, "SETTINGS", S::PanelSize);
+    GameObject* panel = Frame(window, "SETTINGS", S::PanelSize, ads);
     auto* screen = window->AddComponent<SettingsScreen>();
     screen->scoringBlockHeight = S::ScoringBlockHeight;
     screen->scoringBlockHeightCumulative = S::ScoringBlockHeightCumulative;
@@ -329,7 +338,7 @@ GameObject* BuildSettingsScreen(GameObject* holder) {
 
     GameObject* back = SkinButton(panel, "SettingsBackButton", "Back", 0, S::BackSize, W::ButtonFont,
                                   [screen] { screen->OnBack(); });
-    back->Transform().SetAnchoredPosition({0, -S::PanelSize.y / 2 + W::ButtonRowBottom + S::BackSize.y / 2});
+    back->Transform().SetAnchoredPosition({0, -S::PanelSize.y / 2 + S::BackBottom + S::BackSize.y / 2});
     return window;
 }
 
@@ -385,9 +394,9 @@ GameObject* BuildPanelContent(GameObject* parent) {
 
 template <class Screen>
 GameObject* BuildCollection(GameObject* holder, const std::string& name, const std::string& title,
-                            Vector2 tileSize, int columns) {
+                            Vector2 tileSize, int columns, AdsController* ads) {
     GameObject* window = NewWindow(name, holder);
-    GameObject* panel = Frame(window, title, S::CollectionSize);
+    GameObject* panel = Frame(window, title, S::CollectionSize, ads);
     auto* screen = window->AddComponent<Screen>();
     GameObject* tiles = GameObject::Create("Tiles", panel);
     RectTransform& rect = tiles->Transform();
@@ -395,7 +404,7 @@ GameObject* BuildCollection(GameObject* holder, const std::string& name, const s
     rect.SetPivot({0.5f, 1});
     rect.SetAnchoredPosition({0, -S::TilesTop});
     rect.SetSizeDelta({columns * tileSize.x + (columns - 1) * S::TileGap,
-                       S::CollectionSize.y - S::TilesTop - W::ButtonRowBottom - S::BackSize.y - 40});
+                       S::CollectionSize.y - S::TilesTop - S::BackBottom - S::BackSize.y - 40});
     auto* grid = tiles->AddComponent<GridLayoutGroup>();
     grid->cellSize = tileSize;
     grid->spacing = {S::TileGap, S::TileGap};
@@ -405,8 +414,7 @@ GameObject* BuildCollection(GameObject* holder, const std::string& name, const s
     screen->parentConteinerRT = &rect;
     GameObject* back = SkinButton(panel, "CollectionBackButton", "Back", 0, S::BackSize, W::ButtonFont,
                                   [screen] { screen->OnBack(); });
-    back->Transform().SetAnchoredPosition(
-        {0, -S::CollectionSize.y / 2 + W::ButtonRowBottom + S::BackSize.y / 2});
+    back->Transform().SetAnchoredPosition({0, -S::CollectionSize.y / 2 + S::BackBottom + S::BackSize.y / 2});
     return window;
 }
 
@@ -416,12 +424,14 @@ void RegisterSettingsContent() {
     Resources::RegisterTemplate(AppearanceCollection::TilePref, BuildPanelContent);
 }
 
-SettingsWindows BuildSettingsWindows(GameObject* holder) {
+SettingsWindows BuildSettingsWindows(GameObject* holder, AdsController* ads) {
     SettingsWindows windows;
-    windows.settings = BuildSettingsScreen(holder);
-    windows.cardBack = BuildCollection<CardBackScreen>(holder, "CardBackScreen", "CARD BACKS", S::CardTile, 4);
-    windows.cardFace = BuildCollection<CardFaceScreen>(holder, "CardFaceScreen", "CARD FACES", S::CardTile, 4);
-    windows.playBackground = BuildCollection<PlayBackgroundScreen>(holder, "PlayBackgroundScreen",
-                                                                   "BACKGROUNDS", S::BackgroundTile, 3);
+    windows.settings = BuildSettingsScreen(holder, ads);
+    windows.cardBack =
+        BuildCollection<CardBackScreen>(holder, "CardBackScreen", "CARD BACKS", S::CardTile, 4, ads);
+    windows.cardFace =
+        BuildCollection<CardFaceScreen>(holder, "CardFaceScreen", "CARD FACES", S::FaceTile, 4, ads);
+    windows.playBackground = BuildCollection<PlayBackgroundScreen>(holder, "PlayBackgroundScreen", "BACKGROUNDS",
+                                                                   S::BackgroundTile, 3, ads);
     return windows;
 }

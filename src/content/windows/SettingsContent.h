@@ -3,6 +3,7 @@
 namespace platform {
 class GameObject;
 }
+class AdsController;
 
 // The settings screen and the three appearance collections, built under the pop-up holder; each is
 // inactive until the pop-up manager opens it.
@@ -15,4 +16,5 @@ struct SettingsWindows {
 
 // Registers the tile template "PanelContent". Safe to call again.
 void RegisterSettingsContent();
-SettingsWindows BuildSettingsWindows(platform::GameObject* holder);
+// The ads controller's banner, when it shows, is kept clear of the panels; none keeps nothing clear.
+SettingsWindows BuildSettingsWindows(platform::GameObject* holder, AdsController* ads);
