@@ -301,6 +301,21 @@ TEST_F(SettingsTest, ADailyGameRefusesDrawChangesAndRestartsOnAScoringChange) {
     EXPECT_EQ(StockCount(), 24) << "dealt again from the start";
 }
 
+TEST_F(SettingsTest, BackFromADailyGameWithAnotherDrawStaysUntilItsDialogPutsTheDrawBack) {
+    StartApp();
+    Settings().isCalendarGame = true;
+    Settings().calendarIsOneCardSet = true;
+    Settings().isOneCardSet = false;
+    OpenSettings();
+    Back();
+    EXPECT_EQ(DialogTitle(), "CAN NOT BE CHANGED!");
+    Open("CloseButton");
+    EXPECT_TRUE(Settings().isOneCardSet) << "the daily game's draw";
+    EXPECT_EQ(TopWindow(), "SettingsScreen") << "the screen stays to be closed with the draw put back";
+    Back();
+    EXPECT_EQ(TopWindow(), "");
+}
+
 TEST_F(SettingsTest, CumulativeVegasShowsTheResetWhoseOkZeroesBothTotals) {
     configure = [](GameSettings& s) {
         CumulativeVegasDrawOne(s, 120);
