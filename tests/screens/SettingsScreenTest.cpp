@@ -316,6 +316,34 @@ TEST_F(SettingsTest, BackFromADailyGameWithAnotherDrawStaysUntilItsDialogPutsThe
     EXPECT_EQ(TopWindow(), "");
 }
 
+TEST_F(SettingsTest, TheBackKeyClosesLikeTheBackButtonsAndCancelsTheModeDialog) {
+    configure = [](GameSettings& s) { s.isSoundSet = true; };
+    StartApp();
+    OpenSettings();
+    Press("soundSwitch");
+    Open("ScoringVegasButton");
+    ASSERT_EQ(DialogTitle(), "GAME MODE CHANGED");
+    harness->PressBack();
+    harness->StepSeconds(0.6);
+    EXPECT_TRUE(Settings().isStandardSet) << "the back key cancels the change";
+    EXPECT_FALSE(Settings().isVegasSet);
+    EXPECT_EQ(TopWindow(), "SettingsScreen");
+    Open("CardBacksButton");
+    Press("Tile2");
+    harness->PressBack();
+    harness->StepSeconds(0.6);
+    EXPECT_EQ(TopWindow(), "SettingsScreen");
+    harness->PressBack();
+    harness->StepSeconds(0.6);
+    EXPECT_EQ(TopWindow(), "");
+    EXPECT_FALSE(StoredFlag("isSoundSet")) << "closing by the back key saves the choice";
+    int shown = 0;
+    for (const CardInfo& card : ViewCards()) {
+        shown += Item(card.Id)->backImage->GetSprite() == ImageSettings::instance()->cardbackHiResolurion[2];
+    }
+    EXPECT_EQ(shown, 52) << "and applies it to the table";
+}
+
 TEST_F(SettingsTest, CumulativeVegasShowsTheResetWhoseOkZeroesBothTotals) {
     configure = [](GameSettings& s) {
         CumulativeVegasDrawOne(s, 120);
