@@ -6,8 +6,8 @@
 #include "control/StageManager.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PrefsStore.h"
-#include "platform/GameObject.h"
 #include "platform/AdsSdk.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
@@ -152,7 +152,8 @@ void PlayBackgroundScreen::Update() {
         reloading = false;
         return;
     }
-    const bool anyLocked = std::any_of(tiles.begin(), tiles.end(), [](PanelControl* t) { return t->IsLockShown(); });
+    const bool anyLocked =
+        std::any_of(tiles.begin(), tiles.end(), [](PanelControl* t) { return t->IsLockShown(); });
     // One request per opening while none comes: an offline device is not asked again every frame.
     if (anyLocked && !reloading) {
         reloading = true;

@@ -82,10 +82,14 @@ void SettingsScreen::Start() {
 void SettingsScreen::InitSwitches() {
     const GameSettings& s = GameSettings::Instance();
     const std::pair<SwitchScript*, bool> switches[] = {
-        {viewScoreTimeSwitch, s.isMoveTimeSet},       {soundSwitch, s.isSoundSet},
-        {handSwitch, s.isHandSet},                    {effectsSwitch, s.isEffectSet},
-        {autoCompleteSwitch, s.isAutoCompleteSet},    {playAutoHintSwitch, s.isAutoHintSet},
-        {playAutoTapMoveSwitch, s.isAutoTapMoveSet},  {CongratsScreenSwitch, s.isCongratsScreenSet},
+        {viewScoreTimeSwitch, s.isMoveTimeSet},
+        {soundSwitch, s.isSoundSet},
+        {handSwitch, s.isHandSet},
+        {effectsSwitch, s.isEffectSet},
+        {autoCompleteSwitch, s.isAutoCompleteSet},
+        {playAutoHintSwitch, s.isAutoHintSet},
+        {playAutoTapMoveSwitch, s.isAutoTapMoveSet},
+        {CongratsScreenSwitch, s.isCongratsScreenSet},
         {winnableSwitch, s.isWinnableIndicatorSet},
     };
     for (const auto& [control, on] : switches) {
@@ -101,7 +105,8 @@ void SettingsScreen::DrawMarkers() {
     Show(scroingObjs[1], !s.isVegasSet);
     Show(scroingObjs[2], !s.isCumulativeVegasSet);
     if (layoutElementPlay != nullptr) {
-        layoutElementPlay->minHeight = s.isCumulativeVegasSet ? scoringBlockHeightCumulative : scoringBlockHeight;
+        layoutElementPlay->minHeight =
+            s.isCumulativeVegasSet ? scoringBlockHeightCumulative : scoringBlockHeight;
     }
     Show(resetScore, s.isCumulativeVegasSet);
     Show(suitCardObjs[0], !s.isOneCardSet);
@@ -213,10 +218,12 @@ void SettingsScreen::OnNumberOfSuits(bool oneCard) {
     if (s.isCalendarGame) {
         if (popUps != nullptr) {
             std::vector<DialogChoice> choices;
-            choices.emplace_back("Close", 2, [this] { Close(); }, "CloseButton");
-            popUps->ShowDialog(DailyDrawTitle,
-                               "You cannot change the score\nor draw method\nin the meddle of Daily Challenge.",
-                               std::move(choices));
+            choices.emplace_back(
+                "Close", 2, [this] { Close(); }, "CloseButton");
+            popUps->ShowDialog(
+                DailyDrawTitle,
+                "You cannot change the score\nor draw method\nin the meddle of Daily Challenge.",
+                std::move(choices));
         }
         return;
     }
@@ -241,9 +248,12 @@ void SettingsScreen::AskModeChange() {
         return;
     }
     std::vector<DialogChoice> choices;
-    choices.emplace_back("Ok", 1, [this] { ConfirmModeChange(); }, "OkButton");
-    choices.emplace_back("Cancel", 2, [this] { CancelModeChange(); }, "CancelButton");
-    popUps->ShowDialog(ModeChangedTitle, "Would you like to start a new game,\nand play with the new settings?",
+    choices.emplace_back(
+        "Ok", 1, [this] { ConfirmModeChange(); }, "OkButton");
+    choices.emplace_back(
+        "Cancel", 2, [this] { CancelModeChange(); }, "CancelButton");
+    popUps->ShowDialog(ModeChangedTitle,
+                       "Would you like to start a new game,\nand play with the new settings?",
                        std::move(choices));
 }
 
@@ -308,14 +318,16 @@ void SettingsScreen::OnScoringReset() {
             PrefsStore::Save();
         },
         "OkButton");
-    choices.emplace_back("Cancel", 2, [this] { Close(); }, "CancelButton");
+    choices.emplace_back(
+        "Cancel", 2, [this] { Close(); }, "CancelButton");
     popUps->ShowDialog(ResetTitle, "Delete current cumulative scores.\nAre you sure?", std::move(choices));
 }
 
 void SettingsScreen::OnOrientation(int kind) {
     GameSettings& s = GameSettings::Instance();
-    s.orientationType = kind == 0 ? OrientationType::Auto : kind == 1 ? OrientationType::Portrait
-                                                                      : OrientationType::LandSpace;
+    s.orientationType = kind == 0   ? OrientationType::Auto
+                        : kind == 1 ? OrientationType::Portrait
+                                    : OrientationType::LandSpace;
     Feedback(true);
     DrawMarkers();
 }

@@ -59,7 +59,8 @@ protected:
         return node != nullptr && node->ActiveInHierarchy();
     }
     PanelControl& Tile(const std::string& window, int i) const {
-        return *GameObject::FindGlobal("PopUpWindow/Holder/" + window + "/Panel/Tiles/Tile" + std::to_string(i))
+        return *GameObject::FindGlobal("PopUpWindow/Holder/" + window + "/Panel/Tiles/Tile" +
+                                       std::to_string(i))
                     ->GetComponent<PanelControl>();
     }
     // The stored record's member, as the next start reads it.
@@ -144,7 +145,8 @@ TEST_F(SettingsTest, SwitchesTakeEffectOnTheTableAtOnce) {
     harness->StepSeconds(0.3);
     Back();
     harness->Step(2);
-    EXPECT_NE(View().stockStack->Owner().Transform().Position().x, stockX) << "the stock moves to the other side";
+    EXPECT_NE(View().stockStack->Owner().Transform().Position().x, stockX)
+        << "the stock moves to the other side";
     EXPECT_NE(View().foundationStacks[0]->Owner().Transform().Position().x, foundationX);
     EXPECT_TRUE(Differences().empty());
     EXPECT_FALSE(hud.statusBars[0]->scoreTextContainer->ActiveInHierarchy()) << "the score bar hides";
@@ -437,7 +439,8 @@ TEST_F(SettingsTest, ABackgroundNeedingThreeAdsUnlocksAfterThreeAndStaysUnlocked
     harness->StepSeconds(2.0);
     OpenSettings();
     Open("PlayBackgroundButton");
-    const std::string cover = "PopUpWindow/Holder/PlayBackgroundScreen/Panel/Tiles/Tile7/LockCover/WatchAdButton";
+    const std::string cover =
+        "PopUpWindow/Holder/PlayBackgroundScreen/Panel/Tiles/Tile7/LockCover/WatchAdButton";
     auto count = [this] { return Settings().adLockData->backGroundLockData[7].playADCount; };
     for (int ad = 1; ad <= 3; ++ad) {
         ASSERT_TRUE(Tile("PlayBackgroundScreen", 7).IsLockShown()) << "before ad " << ad;

@@ -218,8 +218,8 @@ std::vector<GameObject*> ChoiceRow(GameObject* parent, const std::string& name, 
         Picture(marker, window_art::ButtonSkins(size).at(0), S::MarkerCover)->SetRaycastTarget(false);
         marker->GetComponent<Image>()->SetColor(S::MarkerCover);
         markers.push_back(marker);
-        Label(button, "Label", choices[i].caption, S::ChoiceFont, W::HeadInk, TextAnchor::MiddleCenter, {0, 0},
-              size, true);
+        Label(button, "Label", choices[i].caption, S::ChoiceFont, W::HeadInk, TextAnchor::MiddleCenter,
+              {0, 0}, size, true);
     }
     return markers;
 }
@@ -310,10 +310,10 @@ GameObject* BuildSettingsScreen(GameObject* holder, AdsController* ads) {
     GameObject* previews = Node("Previews", body, {0, 0}, {S::BodyWidth, S::PreviewRowHeight});
     Sized(previews, {S::BodyWidth, S::PreviewRowHeight});
     const float pitch = (S::BodyWidth - S::PreviewSize.x) / 2;
-    screen->visualCardBackImage =
-        PreviewButton(previews, "CardBacksButton", "Card back", -pitch, [screen] { screen->OnVisualCardBacksSet(); });
-    screen->visualCardFaceImage =
-        PreviewButton(previews, "CardFacesButton", "Card face", 0, [screen] { screen->OnVisualCardFacesSet(); });
+    screen->visualCardBackImage = PreviewButton(previews, "CardBacksButton", "Card back", -pitch,
+                                                [screen] { screen->OnVisualCardBacksSet(); });
+    screen->visualCardFaceImage = PreviewButton(previews, "CardFacesButton", "Card face", 0,
+                                                [screen] { screen->OnVisualCardFacesSet(); });
     screen->visualPlayBackgroundImage = PreviewButton(previews, "PlayBackgroundButton", "Background", pitch,
                                                       [screen] { screen->OnVisualPlayBackground(); });
 
@@ -431,7 +431,7 @@ SettingsWindows BuildSettingsWindows(GameObject* holder, AdsController* ads) {
         BuildCollection<CardBackScreen>(holder, "CardBackScreen", "CARD BACKS", S::CardTile, 4, ads);
     windows.cardFace =
         BuildCollection<CardFaceScreen>(holder, "CardFaceScreen", "CARD FACES", S::FaceTile, 4, ads);
-    windows.playBackground = BuildCollection<PlayBackgroundScreen>(holder, "PlayBackgroundScreen", "BACKGROUNDS",
-                                                                   S::BackgroundTile, 3, ads);
+    windows.playBackground = BuildCollection<PlayBackgroundScreen>(holder, "PlayBackgroundScreen",
+                                                                   "BACKGROUNDS", S::BackgroundTile, 3, ads);
     return windows;
 }

@@ -37,7 +37,8 @@ IGameWindows* AddWindowsToStage(const StageParts& parts) {
     auto* popUps = root->GetComponent<PopUpManager>();
     popUps->sounds = parts.sounds;
     RegisterSettingsContent();
-    const SettingsWindows settings = BuildSettingsWindows(popUps->holder ? &popUps->holder->Owner() : root, ads);
+    const SettingsWindows settings =
+        BuildSettingsWindows(popUps->holder ? &popUps->holder->Owner() : root, ads);
     popUps->settingScreen = settings.settings;
     popUps->cardBackScreen = settings.cardBack;
     popUps->cardFaceScreen = settings.cardFace;
