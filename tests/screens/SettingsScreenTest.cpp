@@ -82,6 +82,24 @@ TEST_F(SettingsTest, TheGearAndTheMainMenuOpenTheScreenAndItsBackClosesIt) {
     harness->Step(2);
     Open("Settings");
     EXPECT_EQ(TopWindow(), "SettingsScreen");
+    // The entries open their windows over the screen.
+    const struct {
+        const char* press;
+        const char* window;
+        const char* back;
+    } entries[] = {
+        {"RulesButton", "RuleWindow", "PopUpWindow/Holder/RuleWindow/Panel/Buttons/Back"},
+        {"StatisticsButton", "StatsScreen", "PopUpWindow/Holder/StatsScreen/Panel/Buttons/Back"},
+        {"CardBacksButton", "CardBackScreen", "CollectionBackButton"},
+        {"CardFacesButton", "CardFaceScreen", "CollectionBackButton"},
+        {"PlayBackgroundButton", "PlayBackgroundScreen", "CollectionBackButton"},
+    };
+    for (const auto& entry : entries) {
+        Open(entry.press);
+        EXPECT_EQ(TopWindow(), entry.window) << entry.press;
+        Open(entry.back);
+        EXPECT_EQ(TopWindow(), "SettingsScreen") << entry.back;
+    }
     Back();
     EXPECT_EQ(TopWindow(), "");
 }
