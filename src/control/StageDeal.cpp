@@ -50,6 +50,16 @@ void StageManager::LeaveGame() {
     }
 }
 
+void StageManager::LeaveForModeChange(const std::function<void()>& toNewMode) {
+    LeaveGame();
+    if (toNewMode) {
+        toNewMode();
+    }
+    if (scoreKeeper) {
+        scoreKeeper->ResetForNewGame();
+    }
+}
+
 void StageManager::StartNextGame() {
     LeaveGame();
     ResetGameState();

@@ -101,6 +101,10 @@ public:
     // Deals the next game: the common path of the "New Game" choices.
     void StartNextGame();
     void ResetGameState();
+    // Counts the game on the table as left under the settings now in force (its own mode), then runs
+    // toNewMode and readies the score for the new mode, so that dealing the next game counts nothing
+    // twice.
+    void LeaveForModeChange(const std::function<void()>& toNewMode);
 
     // IResumeGame
     void CreateCommand(const SavedStep& step) override;

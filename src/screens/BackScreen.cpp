@@ -7,11 +7,13 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "screens/AppearanceScreens.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
+#include "screens/SettingsScreen.h"
 
 BackScreen* BackScreen::instance = nullptr;
 
@@ -26,11 +28,19 @@ bool WindowShown() {
     return animator != nullptr && animator->count > 0;
 }
 
-// The action of a window's only choice: a window with one button has no other way out (the result
-// windows' "New Game" and "Continue"). Empty for none or several.
-std::function<void()> LoneChoice(platform::GameObject* window) {
+// What the back key does over a window: the settings screen and the collections close through their
+// own back (which applies and saves what was chosen); a window with one button runs it, as it has no
+// other way out (the result windows' "New Game" and "Continue"); a dialog runs its "Cancel", which
+// undoes what asked for it. Empty otherwise: the window just closes.
+std::function<void()> BackChoice(platform::GameObject* window) {
     if (window == nullptr) {
         return {};
+    }
+    if (auto* settings = window->GetComponent<SettingsScreen>()) {
+        return [settings] { settings->OnBack(); };
+    }
+    if (auto* collection = window->GetComponent<AppearanceCollection>()) {
+        return [collection] { collection->OnBack(); };
     }
     const std::vector<DialogChoice>* choices = nullptr;
     if (auto* dialog = window->GetComponent<DialogWindowScreen>()) {
@@ -40,10 +50,18 @@ std::function<void()> LoneChoice(platform::GameObject* window) {
     } else if (auto* scroll = window->GetComponent<ScrollWindowScreen>()) {
         choices = &scroll->choices;
     }
-    if (choices == nullptr || choices->size() != 1) {
+    if (choices == nullptr || choices->empty()) {
         return {};
     }
-    return choices->front().GetCallback();
+    if (choices->size() == 1) {
+        return choices->front().GetCallback();
+    }
+    for (const DialogChoice& choice : *choices) {
+        if (choice.GetLabel() == "Cancel") {
+            return choice.GetCallback();
+        }
+    }
+    return {};
 }
 }  // namespace
 
@@ -82,7 +100,7 @@ bool BackScreen::BackOverShown() {
     bool leaving = animator->isAnimating && !animator->isOpening;
     std::function<void()> choice;
     if (!leaving) {
-        choice = LoneChoice(animator->TopWindow());
+        choice = BackChoice(animator->TopWindow());
     }
     if (choice) {
         choice();

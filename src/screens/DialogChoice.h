@@ -9,10 +9,16 @@
 class DialogChoice {
 public:
     DialogChoice() = default;
-    DialogChoice(std::string label, int skinIndex, std::function<void()> callback = {})
-        : label(std::move(label)), skinIndex(skinIndex), callback(std::move(callback)) {}
+    DialogChoice(std::string label, int skinIndex, std::function<void()> callback = {},
+                 std::string objectName = {})
+        : label(std::move(label)),
+          skinIndex(skinIndex),
+          callback(std::move(callback)),
+          objectName(std::move(objectName)) {}
 
     const std::string& GetLabel() const { return label; }
+    // The button's scene object name: the label unless one was given.
+    const std::string& GetObjectName() const { return objectName.empty() ? label : objectName; }
     int GetSkinIndex() const { return skinIndex; }
     const std::function<void()>& GetCallback() const { return callback; }
 
@@ -20,4 +26,5 @@ private:
     std::string label;
     int skinIndex = 0;
     std::function<void()> callback;
+    std::string objectName;
 };

@@ -16,7 +16,7 @@ GameObject* MakeChoiceButton(const std::string& buttonPref, platform::RectTransf
         initer->Init(choice);
         initer->Show();
     }
-    button->SetName(choice.GetLabel());
+    button->SetName(choice.GetObjectName());
     return button;
 }
 

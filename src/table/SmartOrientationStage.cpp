@@ -22,13 +22,30 @@ void SmartOrientationStage::OnDeviceOrientationChanged(bool vertical) {
 platform::Routine SmartOrientationStage::PlaceLater(SmartTransformHand hand, bool vertical) {
     bool leftHand = GameSettings::Instance().isHandSet;
     co_await platform::WaitSeconds(1.0f);
+    Place(hand, vertical, leftHand);
+    if (tableView != nullptr) {
+        tableView->ScaleCard(vertical);
+        tableView->SetDistanceBetweenCard(true);
+    }
+}
+
+void SmartOrientationStage::Place(const SmartTransformHand& hand, bool vertical, bool leftHand) {
     platform::RectTransform* place = vertical ? (leftHand ? hand.portraitLeft : hand.portraitRight)
                                               : (leftHand ? hand.landscapeLeft : hand.landscapeRight);
     if (hand.target != nullptr && place != nullptr) {
         hand.target->SetPosition(place->Position());
     }
+}
+
+void SmartOrientationStage::ApplyHand() {
+    const bool vertical = tableView == nullptr || tableView->IsVertical();
+    const bool leftHand = GameSettings::Instance().isHandSet;
+    for (auto* list : {&stackTransforms, &foundationTransforms, &tableuSmartHandTransforms}) {
+        for (const SmartTransformHand& hand : *list) {
+            Place(hand, vertical, leftHand);
+        }
+    }
     if (tableView != nullptr) {
-        tableView->ScaleCard(vertical);
         tableView->SetDistanceBetweenCard(true);
     }
 }

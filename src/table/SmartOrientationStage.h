@@ -39,6 +39,8 @@ public:
     std::vector<platform::RectTransform*> raisedWithBanner;
 
     void OnDeviceOrientationChanged(bool vertical) override;
+    // Puts the piles at once where the hand setting and the orientation place them.
+    void ApplyHand();
     void ToggleBottomPanel();
     // Keeps the banner to the orientation and the table and HUD clear of it.
     void Update() override;
@@ -52,6 +54,7 @@ private:
         platform::Vector2 size;
     };
     platform::Routine PlaceLater(SmartTransformHand hand, bool vertical);
+    void Place(const SmartTransformHand& hand, bool vertical, bool leftHand);
     void Lift(float units);
     std::vector<Raised> raised_;
     float floorHeight_ = -1;

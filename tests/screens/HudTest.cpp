@@ -171,6 +171,8 @@ TEST_F(HudTest, EveryButtonOfTheHudTheMenuAndTheWindowsPlaysItsClipOnce) {
         {"ExitButton", click},
         {"Restart", click, 2.5},
         {"OptionsButton", click},
+        // The gear opens the settings screen, which covers the HUD until it is closed.
+        {"SettingsBackButton", click},
         {"BackButton", click},
     };
     for (const Step& step : steps) {

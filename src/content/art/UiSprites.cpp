@@ -49,7 +49,10 @@ std::vector<std::pair<std::string, platform::SpritePtr>> UiSprites::All() const 
                            {"tileFrame", tileFrame},
                            {"lockCover", lockCover},
                            {"toggleOn", toggleOn},
-                           {"toggleOff", toggleOff}});
+                           {"toggleOff", toggleOff},
+                           {"switchTrackOn", switchTrackOn},
+                           {"switchTrackOff", switchTrackOff},
+                           {"switchKnob", switchKnob}});
     return all;
 }
 
@@ -697,6 +700,24 @@ UiSprites BuildUiSprites(double unit, int cardWidth, int cardHeight) {
     };
     ui.toggleOn = MakeSprite("Toggle on", tw, th, toggle(true));
     ui.toggleOff = MakeSprite("Toggle off", tw, th, toggle(false));
+    auto track = [](bool on) {
+        return [on](cairo_t* cr, double w, double h) {
+            RoundedRect(cr, {w * 0.03, h * 0.08, w * 0.94, h * 0.84}, h * 0.42);
+            SetColor(cr, on ? Hex(0x38b25a) : Hex(0x9aa3af));
+            cairo_fill(cr);
+        };
+    };
+    ui.switchTrackOn = MakeSprite("Switch track on", tw, th, track(true));
+    ui.switchTrackOff = MakeSprite("Switch track off", tw, th, track(false));
+    ui.switchKnob = MakeSprite("Switch knob", th, th, [](cairo_t* cr, double w, double h) {
+        const double r = h * 0.34;
+        cairo_arc(cr, w * 0.5, h * 0.54, r, 0, 2 * M_PI);
+        SetColor(cr, Rgb{0, 0, 0, 0.2});
+        cairo_fill(cr);
+        cairo_arc(cr, w * 0.5, h * 0.48, r, 0, 2 * M_PI);
+        SetColor(cr, Hex(0xffffff));
+        cairo_fill(cr);
+    });
     return ui;
 }
 

@@ -37,6 +37,8 @@ struct UiSprites {
     // Calendar day cells (`boardCurrent`, `boardComplete`), the selection halo, the tile selection frame,
     // the lock cover of a locked background tile, and the two states of a settings switch.
     platform::SpritePtr dayCell, dayCellWon, dayHalo, tileFrame, lockCover, toggleOn, toggleOff;
+    // A settings switch in parts: the track in its two states and the knob that slides along it.
+    platform::SpritePtr switchTrackOn, switchTrackOff, switchKnob;
 
     // Every sprite above with a label, for review sheets and checks.
     std::vector<std::pair<std::string, platform::SpritePtr>> All() const;

@@ -4,6 +4,7 @@ class ContinueModeGame;
 class DeviceOrientationHandler;
 class GameFlowDispatcher;
 class HUDController;
+class SmartOrientationStage;
 class SolitaireStageViewHelperClass;
 class SoundEffects;
 class StageManager;
@@ -22,4 +23,5 @@ struct StageParts {
     HUDController* hud = nullptr;
     SoundEffects* sounds = nullptr;
     DeviceOrientationHandler* orientation = nullptr;
+    SmartOrientationStage* stageOrientation = nullptr;
 };

@@ -577,6 +577,7 @@ void BuildStageScene() {
     Stretch(anchors->Transform());
     anchors->SetActive(false);
     BuildTableAnchors(*table.view, *stageOrientation, anchors);
+    parts.stageOrientation = stageOrientation;
 
     GameObject* hudRoot = platform::Resources::Instantiate("HUD");
     parts.hud = hudRoot->GetComponentInChildren<HUDController>(true);

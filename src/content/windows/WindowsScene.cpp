@@ -1,13 +1,17 @@
 #include "content/windows/WindowsScene.h"
 
 #include "ads/AdsController.h"
+#include "content/settings/GameSettingsAsset.h"
 #include "content/stage/StageParts.h"
 #include "content/windows/CalendarWindow.h"
+#include "content/windows/SettingsContent.h"
 #include "content/windows/WindowsContent.h"
 #include "persistence/ContinueModeGame.h"
+#include "persistence/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/GameSetup.h"
 #include "platform/RectTransform.h"
+#include "screens/AppearanceScreens.h"
 #include "screens/CalendarScreen.h"
 #include "screens/HUDController.h"
 #include "screens/MainMenuScreen.h"
@@ -15,12 +19,15 @@
 #include "screens/RateUsController.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
+#include "screens/SettingsScreen.h"
 #include "screens/StageWindows.h"
 #include "screens/WinWindowsScreen.h"
 #include "table/Sound.h"
 
 void AllowWindowAddresses(platform::GameSetup& setup) {
     setup.allowedUrlPrefixes.push_back(RateUsController::StorePagePrefix);
+    // The settings screen's privacy-policy entry.
+    setup.allowedUrlPrefixes.push_back(MakeGameSettingsAsset()->privacyPolicyUrl);
 }
 
 IGameWindows* AddWindowsToStage(const StageParts& parts) {
@@ -32,6 +39,32 @@ IGameWindows* AddWindowsToStage(const StageParts& parts) {
 
     auto* popUps = root->GetComponent<PopUpManager>();
     popUps->sounds = parts.sounds;
+    RegisterSettingsContent();
+    const SettingsWindows settings =
+        BuildSettingsWindows(popUps->holder ? &popUps->holder->Owner() : root, ads);
+    popUps->settingScreen = settings.settings;
+    popUps->cardBackScreen = settings.cardBack;
+    popUps->cardFaceScreen = settings.cardFace;
+    popUps->playBackGroundScreen = settings.playBackground;
+    if (auto* screen = settings.settings->GetComponent<SettingsScreen>()) {
+        screen->popUps = popUps;
+        screen->stageManager = parts.manager;
+        screen->flow = parts.flow;
+        screen->tableView = parts.tableView;
+        screen->stageOrientation = parts.stageOrientation;
+        screen->continueGame = parts.savedGame;
+        screen->hud = parts.hud;
+    }
+    for (auto* collection : root->GetComponentsInChildren<AppearanceCollection>(true)) {
+        collection->popUps = popUps;
+    }
+    if (auto* faces = settings.cardFace->GetComponent<CardFaceScreen>()) {
+        faces->tableView = parts.tableView;
+    }
+    if (auto* backgrounds = settings.playBackground->GetComponent<PlayBackgroundScreen>()) {
+        backgrounds->stageManager = parts.manager;
+        backgrounds->ads = ads;
+    }
     auto* windows = root->AddComponent<StageWindows>();
     windows->popUps = popUps;
     windows->ads = ads;
