@@ -24,6 +24,7 @@ void StageManager::WinSequence() {
     keeper.StoreGameEnd();
     keeper.UpdateStreaks(true);
     keeper.RecordWin(keeper.score, seconds, keeper.moves);
+    keeper.RecordHistory(CurrentDealNumber());
     PlaySound("Win");
     if (IHudView* h = hud) {
         h->HideTriggers();

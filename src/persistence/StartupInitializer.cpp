@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "persistence/CalendarDate.h"
+#include "persistence/GameHistory.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PrefsStore.h"
 #include "platform/Log.h"
@@ -60,6 +61,8 @@ StartupInitializer::StartupInitializer(std::string deviceUniqueIdentifier, PlayB
 
 void StartupInitializer::LoadSettings() {
     PrefsStore::Load(backgrounds_);
+    // A store from before the game history gains its table here.
+    game_history::EnsureTable();
     GameSettings& s = GameSettings::Instance();
     s.deviceUniqueIdentifier = deviceUniqueIdentifier_;
     s.isCalendarGame = false;

@@ -625,6 +625,120 @@ void PlayerPrefs::DeleteAll() {
     StepWrite(g_store.statements.removeAll, "deleting", "every key");
 }
 
+namespace {
+
+// Prepares one statement and binds its values; null (logged) when either fails.
+sqlite3_stmt* PrepareBound(sqlite3* db, const std::string& sql, const std::vector<StoreValue>& values) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (code != SQLITE_OK || statement == nullptr) {
+        Log::Error("PlayerPrefs: cannot prepare \"" + sql + "\": " + Describe(db, code));
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        const StoreValue& value = values[i];
+        if (const auto* n = std::get_if<std::int64_t>(&value)) {
+            code = sqlite3_bind_int64(statement, index, *n);
+        } else if (const auto* d = std::get_if<double>(&value)) {
+            code = sqlite3_bind_double(statement, index, *d);
+        } else if (const auto* t = std::get_if<std::string>(&value)) {
+            code = sqlite3_bind_text(statement, index, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+        } else {
+            code = sqlite3_bind_null(statement, index);
+        }
+        if (code != SQLITE_OK) {
+            Log::Error("PlayerPrefs: cannot bind value " + std::to_string(index) + " of \"" + sql +
+                       "\": " + Describe(db, code));
+            sqlite3_finalize(statement);
+            return nullptr;
+        }
+    }
+    return statement;
+}
+
+StoreValue ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            return std::string(bytes != nullptr ? bytes : "",
+                               static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        }
+        default:
+            return std::monostate{};
+    }
+}
+
+}  // namespace
+
+bool PlayerPrefs::Execute(const std::string& sql, const std::vector<StoreValue>& values) {
+    sqlite3* db = Db();
+    if (db == nullptr) {
+        return false;
+    }
+    sqlite3_stmt* statement = PrepareBound(db, sql, values);
+    if (statement == nullptr) {
+        return false;
+    }
+    if (sqlite3_stmt_readonly(statement) == 0) {
+        if (g_store.readOnly.active) {
+            Log::Error("PlayerPrefs: the store cannot be written; \"" + sql + "\" was not run");
+            sqlite3_finalize(statement);
+            return false;
+        }
+        if (!BeginWrite()) {
+            sqlite3_finalize(statement);
+            return false;
+        }
+    }
+    int code = sqlite3_step(statement);
+    while (code == SQLITE_ROW) {
+        code = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    if (code != SQLITE_DONE) {
+        Log::Error("PlayerPrefs: \"" + sql + "\" failed: " + Describe(db, code));
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<StoreRow>> PlayerPrefs::Query(const std::string& sql,
+                                                        const std::vector<StoreValue>& values) {
+    sqlite3* db = Db();
+    if (db == nullptr) {
+        return std::nullopt;
+    }
+    sqlite3_stmt* statement = PrepareBound(db, sql, values);
+    if (statement == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<StoreRow> rows;
+    const int columns = sqlite3_column_count(statement);
+    int code = sqlite3_step(statement);
+    while (code == SQLITE_ROW) {
+        StoreRow row;
+        row.reserve(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            row.push_back(ColumnValue(statement, c));
+        }
+        rows.push_back(std::move(row));
+        code = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    if (code != SQLITE_DONE) {
+        Log::Error("PlayerPrefs: \"" + sql + "\" failed: " + Describe(db, code));
+        return std::nullopt;
+    }
+    return rows;
+}
+
 void PlayerPrefs::Save() {
     TryWriteAgain(false);
     Commit();
