@@ -121,6 +121,8 @@ void StageManager::ReturnToCalendar() {
 }
 
 void StageManager::LeaveForCalendar() {
+    // While the game is still the day's: its history row says which day.
+    scoreKeeper->RecordHistory(CurrentDealNumber());
     GameSettings::Instance().isCalendarGame = false;
     if (windows != nullptr) {
         windows->ClosePopUp();

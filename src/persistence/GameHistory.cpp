@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -198,6 +199,8 @@ std::int64_t Now() {
         .count();
 }
 
+bool CreateTables();
+
 bool EnsureTable() {
     auto found = PlayerPrefs::Query(
         "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('game_history', "
@@ -206,6 +209,19 @@ bool EnsureTable() {
     if (tables != nullptr && *tables == 2) {
         return true;
     }
+    // A store that cannot be written yet makes the tables once it can; until then there are none to read.
+    if (PlayerPrefs::IsReadOnly()) {
+        static std::filesystem::path queuedFor;
+        if (queuedFor != PlayerPrefs::Path()) {
+            queuedFor = PlayerPrefs::Path();
+            CreateTables();
+        }
+        return false;
+    }
+    return CreateTables();
+}
+
+bool CreateTables() {
     return PlayerPrefs::Execute(
                "CREATE TABLE IF NOT EXISTS game_history (id INTEGER PRIMARY KEY, started_at INTEGER NOT NULL, "
                "ended_at INTEGER NOT NULL, draw INTEGER NOT NULL, scoring TEXT NOT NULL, daily INTEGER NOT NULL, "
@@ -220,7 +236,7 @@ bool EnsureTable() {
 }
 
 bool Add(const PlayedGame& game) {
-    if (!EnsureTable()) {
+    if (!EnsureTable() && !PlayerPrefs::IsReadOnly()) {
         Log::Error("GameHistory: the game that ended could not be stored: there is no history table");
         return false;
     }
@@ -257,7 +273,7 @@ int Count() {
 }
 
 void Clear() {
-    if (EnsureTable()) {
+    if (EnsureTable() || PlayerPrefs::IsReadOnly()) {
         PlayerPrefs::Execute("DELETE FROM game_history");
     }
 }
@@ -365,7 +381,7 @@ std::vector<PlayedGame> FromCsv(const std::string& text) {
 }
 
 void SaveCurrent(const CurrentGame& game) {
-    if (EnsureTable()) {
+    if (EnsureTable() || PlayerPrefs::IsReadOnly()) {
         PlayerPrefs::Execute(
             "INSERT OR REPLACE INTO game_history_current (id, started_at, undos, hints) VALUES (1, ?1, ?2, ?3)",
             {game.startedAt, std::int64_t{game.undos}, std::int64_t{game.hints}});
@@ -394,7 +410,7 @@ std::optional<CurrentGame> LoadCurrent() {
 }
 
 void ClearCurrent() {
-    if (EnsureTable()) {
+    if (EnsureTable() || PlayerPrefs::IsReadOnly()) {
         PlayerPrefs::Execute("DELETE FROM game_history_current");
     }
 }

@@ -18,6 +18,7 @@
 #include <system_error>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -43,6 +44,8 @@ struct ReadOnlyState {
     bool active = false;
     std::map<std::string, std::optional<Value>> pending;  // nullopt: deleted
     bool deletedAll = false;
+    // Statements of the tables beside the preferences, run in order once the file can be written.
+    std::vector<std::pair<std::string, std::vector<StoreValue>>> statements;
     // The companions a read-only connection made (SQLite gives them the file's read-only mode): they
     // would refuse every later writer, so they go when the store closes.
     bool madeShm = false;
@@ -429,6 +432,8 @@ void LogReadOnly(const std::filesystem::path& file, const std::string& why) {
                "); it is read as it is and progress cannot be saved until it can be written again");
 }
 
+sqlite3_stmt* PrepareBound(sqlite3* db, const std::string& sql, const std::vector<StoreValue>& values);
+
 // Once the file may be written again, reopens it for writing and writes what waited.
 void TryWriteAgain(bool now) {
     ReadOnlyState& state = g_store.readOnly;
@@ -455,6 +460,7 @@ void TryWriteAgain(bool now) {
         }
         g_store.readOnly.pending = std::move(held.pending);
         g_store.readOnly.deletedAll = held.deletedAll;
+        g_store.readOnly.statements = std::move(held.statements);
         g_store.readOnly.nextTry = held.nextTry;
         return;
     }
@@ -480,6 +486,12 @@ void TryWriteAgain(bool now) {
             sqlite3_bind_int64(statement, 2, std::get<sqlite3_int64>(*value));
         }
         StepWrite(statement, "writing", key);
+    }
+    for (const auto& [sql, values] : held.statements) {
+        if (sqlite3_stmt* statement = PrepareBound(g_store.db, sql, values)) {
+            StepWrite(statement, "running", sql);
+            sqlite3_finalize(statement);
+        }
     }
 }
 
@@ -541,7 +553,8 @@ void PlayerPrefs::Close() {
     }
     TryWriteAgain(true);
     Commit();
-    if (g_store.readOnly.active && (!g_store.readOnly.pending.empty() || g_store.readOnly.deletedAll)) {
+    if (g_store.readOnly.active && (!g_store.readOnly.pending.empty() || g_store.readOnly.deletedAll ||
+                                    !g_store.readOnly.statements.empty())) {
         Log::Error("PlayerPrefs: the store " + g_store.path.string() +
                    " could not be written; the changes of this session are lost");
     }
@@ -678,6 +691,12 @@ StoreValue ColumnValue(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 bool PlayerPrefs::Execute(const std::string& sql, const std::vector<StoreValue>& values) {
+    if (g_store.readOnly.active) {
+        // Like the preferences' writes, it waits until the file can be written. It is not prepared now: it
+        // may name a table that a statement waiting before it makes.
+        g_store.readOnly.statements.emplace_back(sql, values);
+        return true;
+    }
     sqlite3* db = Db();
     if (db == nullptr) {
         return false;
@@ -687,11 +706,6 @@ bool PlayerPrefs::Execute(const std::string& sql, const std::vector<StoreValue>&
         return false;
     }
     if (sqlite3_stmt_readonly(statement) == 0) {
-        if (g_store.readOnly.active) {
-            Log::Error("PlayerPrefs: the store cannot be written; \"" + sql + "\" was not run");
-            sqlite3_finalize(statement);
-            return false;
-        }
         if (!BeginWrite()) {
             sqlite3_finalize(statement);
             return false;

@@ -45,7 +45,9 @@ public:
 
     // Tables of their own beside the preferences, in the same file and the same frame's transaction.
     // One statement, its values bound to ?1..?n (never pasted into the text). A statement that writes
-    // joins the frame's transaction. False when it fails (logged); a read-only store refuses writes.
+    // joins the frame's transaction. On a store that cannot be written yet every statement waits, as the
+    // preferences' writes do, and runs once the file can be written (reads do not see it until then).
+    // False when it fails (logged).
     static bool Execute(const std::string& sql, const std::vector<StoreValue>& values = {});
     // The rows of one query, or none when it fails (logged).
     static std::optional<std::vector<StoreRow>> Query(const std::string& sql,

@@ -138,6 +138,26 @@ TEST_F(GameHistoryStageTest, AGameResumedAfterARestartAddsOneRowWhenItEnds) {
     EXPECT_EQ(StatsSettings::Instance().gamesPlayed[ScoreKeeper::StatsMode()], 1);
 }
 
+// The back button of a daily game goes back to the calendar: the row still says which day it was.
+TEST_F(GameHistoryStageTest, ADailyGameLeftForTheCalendarIsKeptAsThatDaysGame) {
+    configure = [](GameSettings& s) {
+        s.isCalendarGame = true;
+        s.calendarGameYear = 2026;
+        s.calendarGameMonth = 12;
+        s.calendarGameDay = 3;
+    };
+    StartApp();
+    ASSERT_TRUE(Settings().isCalendarGame);
+    TapStock();
+    Press("BackButton");
+    harness->StepSeconds(1.0);
+    std::vector<PlayedGame> games = game_history::All();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(games[0].daily);
+    EXPECT_EQ(games[0].dailyDate, "2026-12-03");
+    EXPECT_FALSE(games[0].won);
+}
+
 TEST_F(GameHistoryStageTest, TheStatisticsResetClearsTheHistoryOnlyAfterItsConfirmation) {
     StartApp();
     TapStock();

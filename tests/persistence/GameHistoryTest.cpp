@@ -95,24 +95,24 @@ TEST_F(GameHistoryTest, ClearEmptiesTheHistoryAndLeavesThePreferences) {
     EXPECT_EQ(PlayerPrefs::GetString("Name"), "kept");
 }
 
-TEST_F(GameHistoryTest, AStoreThatCannotBeWrittenLosesTheRowAndSaysSo) {
-    // A store opened read-only refuses writes; the row is reported, nothing throws.
-    ASSERT_TRUE(game_history::EnsureTable());
+TEST_F(GameHistoryTest, AGameEndedOnAStoreThatCannotBeWrittenIsStoredOnceItCanBe) {
     PlayerPrefs::Save();
     PlayerPrefs::Close();
     std::filesystem::permissions(StorePath(), std::filesystem::perms::owner_read,
                                  std::filesystem::perm_options::replace);
     PlayerPrefs::Open(StorePath());
     if (!PlayerPrefs::IsReadOnly()) {
+        std::filesystem::permissions(StorePath(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
         GTEST_SKIP() << "this user may write any file (root)";
     }
-    platform::Log::Capture capture;
-    EXPECT_FALSE(game_history::Add(Game(kNow, true, 100, 500)));
-    EXPECT_TRUE(capture.Contains("could not be stored"));
-    EXPECT_EQ(game_history::Count(), 0);
-    PlayerPrefs::Close();
+    EXPECT_TRUE(game_history::Add(Game(kNow, true, 100, 500)));
+    EXPECT_EQ(game_history::Count(), 0) << "the older store has no table yet";
     std::filesystem::permissions(StorePath(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace);
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(StorePath());
+    EXPECT_EQ(game_history::Count(), 1);
 }
 
 struct ChartCase {

@@ -34,7 +34,14 @@ Box Frame(cairo_t* cr, double w, double h, double u, const std::string& title) {
     art::SetColor(cr, Rgb{0.17, 0.19, 0.22, 0.07});
     cairo_fill(cr);
     art::DrawTextIn(cr, kBold, title, {24 * u, 8 * u, w - 48 * u, 34 * u}, kInk);
-    return {70 * u, 48 * u, w - 94 * u, h - 66 * u};
+    return {84 * u, 56 * u, w - 108 * u, h - 76 * u};
+}
+
+// One size for every axis label, right-aligned to `right`, centred on y.
+void LabelRight(cairo_t* cr, const char* font, const std::string& text, double right, double y, double size,
+                const Rgb& color) {
+    const art::TextExtent extent = art::MeasureText(cr, font, size, text);
+    art::DrawTextAt(cr, font, size, text, right - extent.width / 2, y, color);
 }
 
 void Gridline(cairo_t* cr, const Box& plot, double y, double u, const std::string& label) {
@@ -43,7 +50,7 @@ void Gridline(cairo_t* cr, const Box& plot, double y, double u, const std::strin
     art::SetColor(cr, kGrid);
     cairo_set_line_width(cr, std::max(1.0, 1.5 * u));
     cairo_stroke(cr);
-    art::DrawTextIn(cr, kFont, label, {4 * u, y - 12 * u, plot.x - 10 * u, 24 * u}, kSoftInk);
+    LabelRight(cr, kFont, label, plot.x - 10 * u, y, 19 * u, kSoftInk);
 }
 
 void Note(cairo_t* cr, const Box& plot, double u, const std::string& text) {
@@ -96,6 +103,9 @@ platform::SpritePtr HistoryCharts::Times(const std::vector<int>& seconds, int be
     return Chart("History times", size, [seconds, best, u](cairo_t* cr, double w, double h) {
         Box plot = Frame(cr, w, h, u, "Time of each won game");
         const int most = seconds.empty() ? 60 : std::max(1, *std::max_element(seconds.begin(), seconds.end()));
+        // Room above the slowest game for the best time's label.
+        plot.y += 0.2 * plot.h;
+        plot.h *= 0.8;
         Gridline(cr, plot, plot.y + plot.h, u, "0");
         Gridline(cr, plot, plot.y, u, TextFormat::FormatTime(most));
         if (seconds.empty()) {
@@ -129,9 +139,12 @@ platform::SpritePtr HistoryCharts::Times(const std::vector<int>& seconds, int be
             cairo_set_line_width(cr, 1.5 * u);
             cairo_stroke(cr);
             const std::string label = "best " + TextFormat::FormatTime(seconds[static_cast<size_t>(best)]);
-            const double lx = std::clamp(x - 90 * u, plot.x, plot.x + plot.w - 180 * u);
-            const double ly = y - 44 * u < plot.y - 6 * u ? y + 16 * u : y - 44 * u;
-            art::DrawTextIn(cr, kBold, label, {lx, ly, 180 * u, 28 * u}, kInk);
+            const double size = 20 * u;
+            const double width = art::MeasureText(cr, kBold, size, label).width;
+            // Beside the star, on the side with room, a little above it.
+            const bool right = x + 24 * u + width <= plot.x + plot.w;
+            const double cx = right ? x + 22 * u + width / 2 : x - 22 * u - width / 2;
+            art::DrawTextAt(cr, kBold, size, label, cx, y - 14 * u, kInk);
         }
     });
 }
