@@ -205,9 +205,11 @@ int main(int argc, char** argv) {
         PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
         const bool ok = game_history::ExportCsv(flags.exportHistory);
         if (ok) {
-            std::printf("solitaire: %d games written to %s\n", game_history::Count(), flags.exportHistory.c_str());
+            std::printf("solitaire: %d games written to %s\n", game_history::Count(),
+                        flags.exportHistory.c_str());
         } else {
-            std::fprintf(stderr, "solitaire: the history could not be written to %s\n", flags.exportHistory.c_str());
+            std::fprintf(stderr, "solitaire: the history could not be written to %s\n",
+                         flags.exportHistory.c_str());
         }
         PlayerPrefs::Close();
         return ok ? 0 : 1;

@@ -195,7 +195,8 @@ std::string IsoTime(std::int64_t seconds) {
 }  // namespace
 
 std::int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -223,10 +224,14 @@ bool EnsureTable() {
 
 bool CreateTables() {
     return PlayerPrefs::Execute(
-               "CREATE TABLE IF NOT EXISTS game_history (id INTEGER PRIMARY KEY, started_at INTEGER NOT NULL, "
-               "ended_at INTEGER NOT NULL, draw INTEGER NOT NULL, scoring TEXT NOT NULL, daily INTEGER NOT NULL, "
-               "daily_date TEXT NOT NULL, deal_number INTEGER NOT NULL, won INTEGER NOT NULL, score INTEGER NOT "
-               "NULL, seconds INTEGER NOT NULL, moves INTEGER NOT NULL, undos INTEGER NOT NULL, hints INTEGER "
+               "CREATE TABLE IF NOT EXISTS game_history (id INTEGER PRIMARY KEY, started_at INTEGER NOT "
+               "NULL, "
+               "ended_at INTEGER NOT NULL, draw INTEGER NOT NULL, scoring TEXT NOT NULL, daily INTEGER NOT "
+               "NULL, "
+               "daily_date TEXT NOT NULL, deal_number INTEGER NOT NULL, won INTEGER NOT NULL, score INTEGER "
+               "NOT "
+               "NULL, seconds INTEGER NOT NULL, moves INTEGER NOT NULL, undos INTEGER NOT NULL, hints "
+               "INTEGER "
                "NOT NULL)") &&
            PlayerPrefs::Execute(
                "CREATE INDEX IF NOT EXISTS game_history_by_mode ON game_history (draw, scoring, ended_at)") &&
@@ -242,11 +247,12 @@ bool Add(const PlayedGame& game) {
     }
     const bool stored = PlayerPrefs::Execute(
         "INSERT INTO game_history (started_at, ended_at, draw, scoring, daily, daily_date, deal_number, won, "
-        "score, seconds, moves, undos, hints) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
-        {game.startedAt, game.endedAt, std::int64_t{game.draw}, game.scoring, std::int64_t{game.daily ? 1 : 0},
-         game.dailyDate, std::int64_t{game.dealNumber}, std::int64_t{game.won ? 1 : 0}, std::int64_t{game.score},
-         std::int64_t{game.seconds}, std::int64_t{game.moves}, std::int64_t{game.undos},
-         std::int64_t{game.hints}});
+        "score, seconds, moves, undos, hints) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
+        "?13)",
+        {game.startedAt, game.endedAt, std::int64_t{game.draw}, game.scoring,
+         std::int64_t{game.daily ? 1 : 0}, game.dailyDate, std::int64_t{game.dealNumber},
+         std::int64_t{game.won ? 1 : 0}, std::int64_t{game.score}, std::int64_t{game.seconds},
+         std::int64_t{game.moves}, std::int64_t{game.undos}, std::int64_t{game.hints}});
     if (!stored) {
         Log::Error("GameHistory: the game that ended could not be stored; the statistics are kept");
     }
@@ -297,14 +303,16 @@ std::vector<WeekRate> WeeklyWinRates(const std::vector<PlayedGame>& games, std::
     return result;
 }
 
-HistoryPage MakePage(std::vector<PlayedGame> recent, const std::vector<PlayedGame>& weekGames, std::int64_t now) {
+HistoryPage MakePage(std::vector<PlayedGame> recent, const std::vector<PlayedGame>& weekGames,
+                     std::int64_t now) {
     HistoryPage page;
     page.recent = std::move(recent);
     page.weeks = WeeklyWinRates(weekGames, now);
     for (auto it = page.recent.rbegin(); it != page.recent.rend(); ++it) {
         page.scores.push_back(it->score);
         if (it->won) {
-            if (page.bestTimeIndex < 0 || it->seconds < page.wonTimes[static_cast<size_t>(page.bestTimeIndex)]) {
+            if (page.bestTimeIndex < 0 ||
+                it->seconds < page.wonTimes[static_cast<size_t>(page.bestTimeIndex)]) {
                 page.bestTimeIndex = static_cast<int>(page.wonTimes.size());
             }
             page.wonTimes.push_back(it->seconds);
@@ -327,9 +335,9 @@ std::string ToCsv(const std::vector<PlayedGame>& games) {
     out << "id,started,ended,draw,scoring,daily,daily_date,deal,won,score,seconds,moves,undos,hints\r\n";
     for (const PlayedGame& g : games) {
         out << g.id << ',' << IsoTime(g.startedAt) << ',' << IsoTime(g.endedAt) << ',' << g.draw << ','
-            << Quote(g.scoring) << ',' << (g.daily ? 1 : 0) << ',' << Quote(g.dailyDate) << ',' << g.dealNumber
-            << ',' << (g.won ? 1 : 0) << ',' << g.score << ',' << g.seconds << ',' << g.moves << ',' << g.undos
-            << ',' << g.hints << "\r\n";
+            << Quote(g.scoring) << ',' << (g.daily ? 1 : 0) << ',' << Quote(g.dailyDate) << ','
+            << g.dealNumber << ',' << (g.won ? 1 : 0) << ',' << g.score << ',' << g.seconds << ',' << g.moves
+            << ',' << g.undos << ',' << g.hints << "\r\n";
     }
     return out.str();
 }
@@ -364,8 +372,8 @@ std::vector<PlayedGame> FromCsv(const std::string& text) {
             return std::int64_t{timegm(&parts)};
         };
         if (readable) {
-            row = {number(f[0]),  time(f[1]),    time(f[2]),    number(f[3]),  f[4],
-                   number(f[5]),  f[6],          number(f[7]),  number(f[8]),  number(f[9]),
+            row = {number(f[0]),  time(f[1]),    time(f[2]),    number(f[3]), f[4],
+                   number(f[5]),  f[6],          number(f[7]),  number(f[8]), number(f[9]),
                    number(f[10]), number(f[11]), number(f[12]), number(f[13])};
         }
         std::string why = "it has " + std::to_string(f.size()) + " fields, not 14";
@@ -383,7 +391,8 @@ std::vector<PlayedGame> FromCsv(const std::string& text) {
 void SaveCurrent(const CurrentGame& game) {
     if (EnsureTable() || PlayerPrefs::IsReadOnly()) {
         PlayerPrefs::Execute(
-            "INSERT OR REPLACE INTO game_history_current (id, started_at, undos, hints) VALUES (1, ?1, ?2, ?3)",
+            "INSERT OR REPLACE INTO game_history_current (id, started_at, undos, hints) VALUES (1, ?1, ?2, "
+            "?3)",
             {game.startedAt, std::int64_t{game.undos}, std::int64_t{game.hints}});
     }
 }
@@ -402,8 +411,9 @@ std::optional<CurrentGame> LoadCurrent() {
     const std::int64_t* hints = Int(row, 2);
     if (started == nullptr || undos == nullptr || hints == nullptr || *undos < 0 || *hints < 0 ||
         *undos > 1'000'000'000 || *hints > 1'000'000'000) {
-        Log::Error("GameHistory: the game in progress cannot be read; it goes on with its start taken from its "
-                   "time");
+        Log::Error(
+            "GameHistory: the game in progress cannot be read; it goes on with its start taken from its "
+            "time");
         return std::nullopt;
     }
     return CurrentGame{*started, static_cast<int>(*undos), static_cast<int>(*hints)};

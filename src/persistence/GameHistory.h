@@ -10,11 +10,11 @@ struct PlayedGame {
     std::int64_t id = 0;         // the store's row id; 0 before it is stored
     std::int64_t startedAt = 0;  // seconds since 1970 (UTC)
     std::int64_t endedAt = 0;
-    int draw = 1;                // 1 or 3 cards a draw
+    int draw = 1;                      // 1 or 3 cards a draw
     std::string scoring = "Standard";  // "Standard", "Vegas" or "CumulativeVegas"
     bool daily = false;
-    std::string dailyDate;       // YYYY-MM-DD of the daily challenge, empty otherwise
-    int dealNumber = 0;          // 1-based place in the deal file, 0 when unknown
+    std::string dailyDate;  // YYYY-MM-DD of the daily challenge, empty otherwise
+    int dealNumber = 0;     // 1-based place in the deal file, 0 when unknown
     bool won = false;
     int score = 0;
     int seconds = 0;
@@ -80,7 +80,8 @@ std::vector<WeekRate> WeeklyWinRates(const std::vector<PlayedGame>& games, std::
                                      int weeks = ChartWeeks);
 // The list and the charts of one mode as of `now`.
 HistoryPage LoadPage(int mode, std::int64_t now);
-HistoryPage MakePage(std::vector<PlayedGame> recent, const std::vector<PlayedGame>& weekGames, std::int64_t now);
+HistoryPage MakePage(std::vector<PlayedGame> recent, const std::vector<PlayedGame>& weekGames,
+                     std::int64_t now);
 
 // CSV with a header row, one row per game; fields with a comma, quote or line break are quoted.
 std::string ToCsv(const std::vector<PlayedGame>& games);

@@ -110,6 +110,9 @@ void StartupInitializer::EnsureCalendarStart() {
 
 void StartupInitializer::ResetAll() {
     PlayerPrefs::DeleteAll();
+    // The history lives in the same store, in tables of its own.
+    game_history::Clear();
+    game_history::ClearCurrent();
     PlayerPrefs::Save();
     EnsurePlayerName();
     // The open preference store lives in this folder too; deleting it under SQLite would corrupt it,

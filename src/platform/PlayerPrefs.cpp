@@ -657,7 +657,8 @@ sqlite3_stmt* PrepareBound(sqlite3* db, const std::string& sql, const std::vecto
         } else if (const auto* d = std::get_if<double>(&value)) {
             code = sqlite3_bind_double(statement, index, *d);
         } else if (const auto* t = std::get_if<std::string>(&value)) {
-            code = sqlite3_bind_text(statement, index, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+            code = sqlite3_bind_text(statement, index, t->data(), static_cast<int>(t->size()),
+                                     SQLITE_TRANSIENT);
         } else {
             code = sqlite3_bind_null(statement, index);
         }

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// A value bound to, or read from, a table kept beside the preferences: none (NULL), an integer, a real or a text.
+// A value bound to, or read from, a table kept beside the preferences: none (NULL), an integer, a real or
+// a text.
 using StoreValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 using StoreRow = std::vector<StoreValue>;
 

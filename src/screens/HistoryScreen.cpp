@@ -88,7 +88,9 @@ void HistoryScreen::Refresh() {
         }
         const PlayedGame& game = page_.recent[static_cast<size_t>(i)];
         SetText(row.date, ShortDate(game.endedAt));
-        SetText(row.deal, game.daily ? "Daily" : game.dealNumber > 0 ? "#" + std::to_string(game.dealNumber) : "-");
+        SetText(row.deal, game.daily            ? "Daily"
+                          : game.dealNumber > 0 ? "#" + std::to_string(game.dealNumber)
+                                                : "-");
         SetText(row.result, game.won ? "Won" : "Lost");
         if (row.result != nullptr) {
             row.result->SetColor(game.won ? platform::Color{0.12f, 0.50f, 0.25f, 1}
@@ -102,7 +104,8 @@ void HistoryScreen::Refresh() {
         listContent->SetAnchoredPosition({0, 0});
     }
     if (summary != nullptr) {
-        const auto won = std::count_if(page_.recent.begin(), page_.recent.end(), [](const PlayedGame& g) { return g.won; });
+        const auto won = std::count_if(page_.recent.begin(), page_.recent.end(),
+                                       [](const PlayedGame& g) { return g.won; });
         summary->SetText("Last " + std::to_string(shown) + (shown == 1 ? " game: " : " games: ") +
                          std::to_string(won) + " won");
     }

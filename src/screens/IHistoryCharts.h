@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "persistence/GameHistory.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
-#include "persistence/GameHistory.h"
 
 // Paints the history page's charts at the window's resolution; sizes are in the window's reference units.
 class IHistoryCharts {

@@ -217,8 +217,8 @@ TEST_F(GameHistoryStageTest, AStoreFromAnEarlierBuildOpensAndGainsTheTable) {
         sqlite3* db = nullptr;
         sqlite3_open_v2((folder / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'game_history'", -1, &statement,
-                           nullptr);
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'game_history'", -1,
+                           &statement, nullptr);
         int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
         sqlite3_finalize(statement);
         sqlite3_close(db);

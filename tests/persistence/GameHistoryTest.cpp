@@ -117,7 +117,7 @@ TEST_F(GameHistoryTest, AGameEndedOnAStoreThatCannotBeWrittenIsStoredOnceItCanBe
 
 struct ChartCase {
     const char* name;
-    std::vector<PlayedGame> games;  // newest first, as the page reads them
+    std::vector<PlayedGame> games;           // newest first, as the page reads them
     std::vector<std::pair<int, int>> weeks;  // played, won of each of the twelve weeks, oldest first
     std::vector<int> wonTimes;
     int best;
@@ -142,7 +142,8 @@ TEST_P(ChartDataTest, TheChartsAreMadeFromTheListsGames) {
         EXPECT_EQ(page.weeks[i].start, kNow - static_cast<std::int64_t>(12 - i) * kWeek) << "week " << i;
         EXPECT_EQ(page.weeks[i].played, c.weeks[i].first) << "week " << i;
         EXPECT_EQ(page.weeks[i].won, c.weeks[i].second) << "week " << i;
-        EXPECT_EQ(page.weeks[i].Rate(), c.weeks[i].first == 0 ? -1 : c.weeks[i].second * 100 / c.weeks[i].first);
+        EXPECT_EQ(page.weeks[i].Rate(),
+                  c.weeks[i].first == 0 ? -1 : c.weeks[i].second * 100 / c.weeks[i].first);
     }
     EXPECT_EQ(page.wonTimes, c.wonTimes);
     EXPECT_EQ(page.bestTimeIndex, c.best);
@@ -165,12 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   {3, 800, 1200, -52, 900}},
         // Twelve weeks and a second ago is out of the chart; the list still shows it.
-        ChartCase{"AGameOlderThanTheChart",
-                  {Game(kNow - 12 * kWeek, false, 10, 0)},
-                  Weeks({}),
-                  {},
-                  -1,
-                  {0}}),
+        ChartCase{"AGameOlderThanTheChart", {Game(kNow - 12 * kWeek, false, 10, 0)}, Weeks({}), {}, -1, {0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameHistoryTest, LoadPageReadsTheWeeksBeyondTheListsFiftyGames) {

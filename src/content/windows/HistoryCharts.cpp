@@ -102,7 +102,8 @@ platform::SpritePtr HistoryCharts::Times(const std::vector<int>& seconds, int be
     const double u = window_art::PixelsPerUnit();
     return Chart("History times", size, [seconds, best, u](cairo_t* cr, double w, double h) {
         Box plot = Frame(cr, w, h, u, "Time of each won game");
-        const int most = seconds.empty() ? 60 : std::max(1, *std::max_element(seconds.begin(), seconds.end()));
+        const int most =
+            seconds.empty() ? 60 : std::max(1, *std::max_element(seconds.begin(), seconds.end()));
         // Room above the slowest game for the best time's label.
         plot.y += 0.2 * plot.h;
         plot.h *= 0.8;

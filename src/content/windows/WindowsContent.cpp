@@ -463,10 +463,12 @@ HistoryScreen* BuildHistoryPage(GameObject* window, GameObject* statsPanel) {
     for (int c = 0; c < 5; ++c) {
         Label(heading, texts::HistoryColumns[c], texts::HistoryColumns[c], L::HistoryRowFont, L::SoftInk,
               c == 0 ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight,
-              {L::HistoryColumnX[c] - inner / 2 + L::HistoryColumnWidth[c] / 2, 0}, {L::HistoryColumnWidth[c], 44});
+              {L::HistoryColumnX[c] - inner / 2 + L::HistoryColumnWidth[c] / 2, 0},
+              {L::HistoryColumnWidth[c], 44});
     }
     const float viewHeight = L::HistoryListHeight;
-    GameObject* viewport = Node("HistoryList", filled, {0, listTop - 88 - viewHeight / 2}, {inner, viewHeight});
+    GameObject* viewport =
+        Node("HistoryList", filled, {0, listTop - 88 - viewHeight / 2}, {inner, viewHeight});
     viewport->AddComponent<Image>()->SetColor({0.17f, 0.19f, 0.22f, 0.05f});
     viewport->AddComponent<RectMask2D>();
     auto* scroll = viewport->AddComponent<ScrollRect>();
