@@ -2,6 +2,7 @@
 #include "content/art/ArtReview.h"
 #include "diag/ScriptPlayer.h"
 #include "persistence/CalendarDate.h"
+#include "persistence/GameHistory.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -39,6 +40,7 @@ constexpr const char* kUsage =
     "                      on a fixed clock, then exit (see README: the scripted mode)\n"
     "  --art-sheet FILE    write every painted sprite and composed card to one PNG and exit\n"
     "  --sound-dump DIR    write every synthesized sound as a WAV file into DIR and exit\n"
+    "  --export-history FILE  write the history of games played as CSV to FILE and exit\n"
     "  --help              show this and exit\n"
     "  --version           show the version and exit\n";
 
@@ -55,6 +57,7 @@ struct Flags {
     std::string artSheet;
     std::string soundDump;
     std::optional<CalendarDate> today;
+    std::string exportHistory;
 };
 
 template <class T>
@@ -158,6 +161,12 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
                              v);
                 return 2;
             }
+        } else if (arg == "--export-history") {
+            const char* v = value("--export-history");
+            if (!v) {
+                return 2;
+            }
+            flags.exportHistory = v;
         } else if (arg == "--scene") {
             const char* v = value("--scene");
             if (!v) {
@@ -214,6 +223,20 @@ int main(int argc, char** argv) {
         Log::Error("solitaire: " + refusal);
         std::fprintf(stderr, "solitaire: %s\n", refusal.c_str());
         return 3;
+    }
+    if (!flags.exportHistory.empty()) {
+        // The store alone: no window, no sound.
+        PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
+        const bool ok = game_history::ExportCsv(flags.exportHistory);
+        if (ok) {
+            std::printf("solitaire: %d games written to %s\n", game_history::Count(),
+                        flags.exportHistory.c_str());
+        } else {
+            std::fprintf(stderr, "solitaire: the history could not be written to %s\n",
+                         flags.exportHistory.c_str());
+        }
+        PlayerPrefs::Close();
+        return ok ? 0 : 1;
     }
     try {
         EngineOptions options;

@@ -1,8 +1,11 @@
 #include "control/ScoreKeeper.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 #include "control/IHudView.h"
+#include "persistence/GameHistory.h"
 #include "persistence/GameSettings.h"
 #include "persistence/StatsSettings.h"
 #include "persistence/StoredRange.h"
@@ -24,6 +27,10 @@ void ScoreKeeper::ResetForNewGame() {
     autoHintArmed = true;
     s.isGameStarted = false;
     countedAsPlayed = false;
+    startedAt = 0;
+    undos = 0;
+    hintsUsed = 0;
+    historyWritten = false;
     isWon = false;
     allowAutoComplete = true;
     checkWin = true;
@@ -67,6 +74,10 @@ void ScoreKeeper::OnPlayerAction() {
         s.isGameStarted = true;
         if (!countedAsPlayed && stats != nullptr) {
             stats->UpdateStats(StatsMode(), StatKind::gamesPlayed, 1);
+        }
+        if (!countedAsPlayed) {
+            startedAt = game_history::Now();
+            KeepCurrentGame();
         }
         countedAsPlayed = true;
     }
@@ -150,4 +161,63 @@ void ScoreKeeper::CountLeftGameAsLost() {
 int ScoreKeeper::TimeBonus(float seconds) {
     float t = std::max(seconds, 1.0f);
     return static_cast<int>((1.0f / t) * 10000.0f);
+}
+
+void ScoreKeeper::KeepCurrentGame() const {
+    game_history::SaveCurrent({startedAt, undos, hintsUsed});
+}
+
+void ScoreKeeper::CountUndo() {
+    ++undos;
+    if (countedAsPlayed) {
+        KeepCurrentGame();
+    }
+}
+
+void ScoreKeeper::CountHint() {
+    ++hintsUsed;
+    if (countedAsPlayed) {
+        KeepCurrentGame();
+    }
+}
+
+void ScoreKeeper::RestoreCurrentGame() {
+    if (std::optional<CurrentGame> kept = game_history::LoadCurrent()) {
+        startedAt = kept->startedAt;
+        undos = std::max(0, kept->undos);
+        hintsUsed = std::max(0, kept->hints);
+    } else {
+        startedAt = game_history::Now() - ElapsedSeconds();
+        KeepCurrentGame();
+    }
+}
+
+void ScoreKeeper::RecordHistory(int dealNumber) {
+    if (!countedAsPlayed || historyWritten) {
+        return;
+    }
+    historyWritten = true;
+    const GameSettings& s = GameSettings::Instance();
+    PlayedGame game;
+    game.startedAt = startedAt;
+    game.endedAt = std::max(startedAt, game_history::Now());
+    game.draw = s.isOneCardSet ? 1 : 3;
+    const int mode = StatsMode();
+    game.scoring = mode < 2 ? "Standard" : mode < 4 ? "Vegas" : "CumulativeVegas";
+    game.daily = s.isCalendarGame;
+    if (game.daily) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", s.calendarGameYear, s.calendarGameMonth,
+                      s.calendarGameDay);
+        game.dailyDate = date;
+    }
+    game.dealNumber = dealNumber;
+    game.won = isWon;
+    game.score = score;
+    game.seconds = ElapsedSeconds();
+    game.moves = moves;
+    game.undos = undos;
+    game.hints = hintsUsed;
+    game_history::Add(game);
+    game_history::ClearCurrent();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "control/IntervalTimer.h"
@@ -29,6 +30,12 @@ public:
     bool checkWin = true;
     // The game on the table is in the games-played statistics (a restored game was counted before).
     bool countedAsPlayed = false;
+    // For the game history: when the game was counted as played, the undos and hints taken, and whether
+    // its row is written (a game has one row however it ends).
+    std::int64_t startedAt = 0;
+    int undos = 0;
+    int hintsUsed = 0;
+    bool historyWritten = false;
 
     // The statistics the game counts into; none leaves them untouched.
     StatsSettings* stats = nullptr;
@@ -47,6 +54,12 @@ public:
     void OnPlayerAction();
     // One frame of a started game: the clock, the Standard penalty and the automatic hint.
     void Tick(float dt);
+    void CountUndo();
+    void CountHint();
+    // A game restored after a restart: its start, undos and hints as kept, else its start from its time.
+    void RestoreCurrentGame();
+    // The game ends (won or left): its history row, once, when it counted as played.
+    void RecordHistory(int dealNumber);
     // Consulted only outside Standard scoring.
     bool CanRecycle() const;
     // 0..5: draw one/three × Standard, Vegas, cumulative Vegas; any other combination 0.
@@ -63,4 +76,5 @@ public:
 
 private:
     int shownSeconds = -1;
+    void KeepCurrentGame() const;
 };

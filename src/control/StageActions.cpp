@@ -167,6 +167,7 @@ void StageManager::UndoMove() {
     history.Undo();
     PlaySound("Shift");
     scoreKeeper->CountMove();
+    scoreKeeper->CountUndo();
 }
 
 // ---- Hints and auto-play ----
@@ -190,6 +191,7 @@ bool StageManager::HasHint() {
 void StageManager::ShowHint() {
     PlaySound("Creack");
     scoreKeeper->OnPlayerAction();
+    scoreKeeper->CountHint();
     if (commandUpdater != nullptr) {
         commandUpdater->Reset();
     }

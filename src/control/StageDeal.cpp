@@ -45,6 +45,7 @@ void StageManager::ClearTableState() {
 void StageManager::LeaveGame() {
     if (scoreKeeper) {
         scoreKeeper->CountLeftGameAsLost();
+        scoreKeeper->RecordHistory(CurrentDealNumber());
         // The running total is stored as a whole, so storing it again for the same game changes nothing.
         scoreKeeper->StoreGameEnd();
     }

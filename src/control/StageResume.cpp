@@ -72,6 +72,7 @@ void StageManager::AddStatusGame(int score, int time, int moves) {
     scoreKeeper->countedAsPlayed = true;
     scoreKeeper->SetMoves(moves);
     scoreKeeper->SetElapsed(time);
+    scoreKeeper->RestoreCurrentGame();
     // The saved score is the whole score of that game, carry-over and replayed points included.
     scoreKeeper->score = 0;
     scoreKeeper->AddScore(score);

@@ -24,6 +24,7 @@ void StageManager::WinSequence() {
     keeper.StoreGameEnd();
     keeper.UpdateStreaks(true);
     keeper.RecordWin(keeper.score, seconds, keeper.moves);
+    keeper.RecordHistory(CurrentDealNumber());
     PlaySound("Win");
     if (IHudView* h = hud) {
         h->HideTriggers();
@@ -120,6 +121,8 @@ void StageManager::ReturnToCalendar() {
 }
 
 void StageManager::LeaveForCalendar() {
+    // While the game is still the day's: its history row says which day.
+    scoreKeeper->RecordHistory(CurrentDealNumber());
     GameSettings::Instance().isCalendarGame = false;
     if (windows != nullptr) {
         windows->ClosePopUp();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "persistence/CalendarDate.h"
+#include "persistence/GameHistory.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PrefsStore.h"
 #include "platform/Log.h"
@@ -60,6 +61,8 @@ StartupInitializer::StartupInitializer(std::string deviceUniqueIdentifier, PlayB
 
 void StartupInitializer::LoadSettings() {
     PrefsStore::Load(backgrounds_);
+    // A store from before the game history gains its table here.
+    game_history::EnsureTable();
     GameSettings& s = GameSettings::Instance();
     s.deviceUniqueIdentifier = deviceUniqueIdentifier_;
     s.isCalendarGame = false;
@@ -107,6 +110,9 @@ void StartupInitializer::EnsureCalendarStart() {
 
 void StartupInitializer::ResetAll() {
     PlayerPrefs::DeleteAll();
+    // The history lives in the same store, in tables of its own.
+    game_history::Clear();
+    game_history::ClearCurrent();
     PlayerPrefs::Save();
     EnsurePlayerName();
     // The open preference store lives in this folder too; deleting it under SQLite would corrupt it,

@@ -18,6 +18,7 @@
 #include <system_error>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -38,6 +39,7 @@ struct Statements {
 using Value = std::variant<std::string, sqlite3_int64>;
 
 using Writes = std::map<std::string, std::optional<Value>>;  // nullopt: deleted
+using HeldStatements = std::vector<std::pair<std::string, std::vector<StoreValue>>>;
 
 // A store file this process may read but not write (no permission, a full disk): what it holds is read,
 // and the writes wait here, seen by every read, until the file can be written again.
@@ -47,6 +49,8 @@ struct ReadOnlyState {
     bool connectionReadOnly = false;
     Writes pending;
     bool deletedAll = false;
+    // Statements of the tables beside the preferences, run in order once the file can be written.
+    HeldStatements statements;
     // The companions a read-only connection made (SQLite gives them the file's read-only mode): they
     // would refuse every later writer, so they go when the store closes.
     bool madeShm = false;
@@ -62,6 +66,7 @@ struct Store {
     // The writes of the open transaction, so that a failed commit can keep them for a later one.
     Writes frame;
     bool frameDeletedAll = false;
+    HeldStatements frameStatements;
     ReadOnlyState readOnly;
     bool fellBackToMemory = false;  // a store file was asked for and could not be opened
 };
@@ -368,8 +373,12 @@ void HoldFrame(const std::string& why) {
     for (auto& [key, value] : g_store.frame) {
         state.pending[key] = std::move(value);
     }
+    for (auto& statement : g_store.frameStatements) {
+        state.statements.push_back(std::move(statement));
+    }
     g_store.frame.clear();
     g_store.frameDeletedAll = false;
+    g_store.frameStatements.clear();
     state.nextTry = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     SayCannotSave("the store " + g_store.path.string() + " cannot be written (" + why + ")");
 }
@@ -396,6 +405,7 @@ bool Commit() {
         g_store.inTransaction = false;
         g_store.frame.clear();
         g_store.frameDeletedAll = false;
+        g_store.frameStatements.clear();
         return true;
     }
     if (IsRefusal(code)) {
@@ -407,6 +417,7 @@ bool Commit() {
         g_store.inTransaction = false;
         g_store.frame.clear();
         g_store.frameDeletedAll = false;
+        g_store.frameStatements.clear();
         Log::Error("PlayerPrefs: commit failed and the pending writes were lost: " +
                    Describe(g_store.db, code));
     } else {
@@ -587,6 +598,10 @@ bool WriteHeld(ReadOnlyState held) {
     for (const auto& [key, value] : held.pending) {
         Write(key, value);
     }
+    // Through the same path as new statements, so a refusal holds them again with the keys.
+    for (const auto& [sql, values] : held.statements) {
+        PlayerPrefs::Execute(sql, values);
+    }
     return Commit() && !g_store.readOnly.active;
 }
 
@@ -639,6 +654,7 @@ void TryWriteAgain(bool now) {
         }
         g_store.readOnly.pending = std::move(held.pending);
         g_store.readOnly.deletedAll = held.deletedAll;
+        g_store.readOnly.statements = std::move(held.statements);
         g_store.readOnly.nextTry = held.nextTry;
         return;
     }
@@ -708,7 +724,8 @@ void PlayerPrefs::Close() {
     }
     TryWriteAgain(true);
     Commit();
-    if (g_store.readOnly.active && (!g_store.readOnly.pending.empty() || g_store.readOnly.deletedAll)) {
+    if (g_store.readOnly.active && (!g_store.readOnly.pending.empty() || g_store.readOnly.deletedAll ||
+                                    !g_store.readOnly.statements.empty())) {
         Log::Error("PlayerPrefs: the store " + g_store.path.string() +
                    " could not be written; the changes of this session are lost");
     }
@@ -770,6 +787,137 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 
 void PlayerPrefs::DeleteAll() {
     WriteDeleteAll();
+}
+
+namespace {
+
+// Prepares one statement and binds its values; null (logged) when either fails.
+sqlite3_stmt* PrepareBound(sqlite3* db, const std::string& sql, const std::vector<StoreValue>& values) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (code != SQLITE_OK || statement == nullptr) {
+        Log::Error("PlayerPrefs: cannot prepare \"" + sql + "\": " + Describe(db, code));
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        const StoreValue& value = values[i];
+        if (const auto* n = std::get_if<std::int64_t>(&value)) {
+            code = sqlite3_bind_int64(statement, index, *n);
+        } else if (const auto* d = std::get_if<double>(&value)) {
+            code = sqlite3_bind_double(statement, index, *d);
+        } else if (const auto* t = std::get_if<std::string>(&value)) {
+            code = sqlite3_bind_text(statement, index, t->data(), static_cast<int>(t->size()),
+                                     SQLITE_TRANSIENT);
+        } else {
+            code = sqlite3_bind_null(statement, index);
+        }
+        if (code != SQLITE_OK) {
+            Log::Error("PlayerPrefs: cannot bind value " + std::to_string(index) + " of \"" + sql +
+                       "\": " + Describe(db, code));
+            sqlite3_finalize(statement);
+            return nullptr;
+        }
+    }
+    return statement;
+}
+
+StoreValue ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            return std::string(bytes != nullptr ? bytes : "",
+                               static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        }
+        default:
+            return std::monostate{};
+    }
+}
+
+}  // namespace
+
+bool PlayerPrefs::Execute(const std::string& sql, const std::vector<StoreValue>& values) {
+    if (g_store.readOnly.active) {
+        // Like the preferences' writes, it waits until the file can be written. It is not prepared now: it
+        // may name a table that a statement waiting before it makes.
+        g_store.readOnly.statements.emplace_back(sql, values);
+        return true;
+    }
+    sqlite3* db = Db();
+    if (db == nullptr) {
+        return false;
+    }
+    sqlite3_stmt* statement = PrepareBound(db, sql, values);
+    if (statement == nullptr) {
+        return false;
+    }
+    const bool writes = sqlite3_stmt_readonly(statement) == 0;
+    if (writes) {
+        if (!BeginWrite()) {
+            sqlite3_finalize(statement);
+            if (g_store.readOnly.active) {
+                // The disk refused the transaction: the statement waits with the frame's writes.
+                g_store.readOnly.statements.emplace_back(sql, values);
+                return true;
+            }
+            return false;
+        }
+        // Recorded first: a refused write holds the frame, this statement with it.
+        g_store.frameStatements.emplace_back(sql, values);
+    }
+    int code = sqlite3_step(statement);
+    while (code == SQLITE_ROW) {
+        code = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    if (code == SQLITE_DONE) {
+        return true;
+    }
+    if (writes && IsRefusal(code)) {
+        HoldFrame(Describe(db, code));
+        return true;
+    }
+    if (writes) {
+        g_store.frameStatements.pop_back();
+    }
+    Log::Error("PlayerPrefs: \"" + sql + "\" failed: " + Describe(db, code));
+    return false;
+}
+
+std::optional<std::vector<StoreRow>> PlayerPrefs::Query(const std::string& sql,
+                                                        const std::vector<StoreValue>& values) {
+    sqlite3* db = Db();
+    if (db == nullptr) {
+        return std::nullopt;
+    }
+    sqlite3_stmt* statement = PrepareBound(db, sql, values);
+    if (statement == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<StoreRow> rows;
+    const int columns = sqlite3_column_count(statement);
+    int code = sqlite3_step(statement);
+    while (code == SQLITE_ROW) {
+        StoreRow row;
+        row.reserve(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            row.push_back(ColumnValue(statement, c));
+        }
+        rows.push_back(std::move(row));
+        code = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    if (code != SQLITE_DONE) {
+        Log::Error("PlayerPrefs: \"" + sql + "\" failed: " + Describe(db, code));
+        return std::nullopt;
+    }
+    return rows;
 }
 
 void PlayerPrefs::Save() {

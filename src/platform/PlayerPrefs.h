@@ -1,9 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace platform {
+
+// A value bound to, or read from, a table kept beside the preferences: none (NULL), an integer, a real or
+// a text.
+using StoreValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+using StoreRow = std::vector<StoreValue>;
 
 // The key-value preference store: SQLite in the player's data folder, WAL journal.
 // Writes made during a frame are committed together when the main loop calls CommitFrame;
@@ -38,6 +47,16 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+
+    // Tables of their own beside the preferences, in the same file and the same frame's transaction.
+    // One statement, its values bound to ?1..?n (never pasted into the text). A statement that writes
+    // joins the frame's transaction. On a store that cannot be written yet every statement waits, as the
+    // preferences' writes do, and runs once the file can be written (reads do not see it until then).
+    // False when it fails (logged).
+    static bool Execute(const std::string& sql, const std::vector<StoreValue>& values = {});
+    // The rows of one query, or none when it fails (logged).
+    static std::optional<std::vector<StoreRow>> Query(const std::string& sql,
+                                                      const std::vector<StoreValue>& values = {});
 
     // Commits every pending write now.
     static void Save();

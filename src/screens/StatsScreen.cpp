@@ -4,12 +4,14 @@
 
 #include "persistence/CalendarDate.h"
 #include "daily/CalendarStore.h"
+#include "persistence/GameHistory.h"
 #include "persistence/GameSettings.h"
 #include "persistence/StatsSettings.h"
 #include "persistence/TextFormat.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "screens/HistoryScreen.h"
 #include "screens/PopUpManager.h"
 #include "screens/StatsGroup.h"
 
@@ -27,6 +29,9 @@ void StatsScreen::OnEnable() {
         manager->PlayEffect("Shift");
     }
     crowns = 0;
+    if (history != nullptr) {
+        history->Close();
+    }
     Refresh();
 }
 
@@ -103,6 +108,7 @@ void StatsScreen::OnResetStats() {
         if (StatsSettings* stats = Stats()) {
             stats->ResetAllStats();
         }
+        game_history::Clear();
         Refresh();
         if (auto* m = PopUpManager::Instance()) {
             m->Close();

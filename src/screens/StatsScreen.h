@@ -7,6 +7,7 @@
 namespace platform {
 class Text;
 }
+class HistoryScreen;
 class StatsGroup;
 class StatsSettings;
 
@@ -23,10 +24,13 @@ public:
     platform::Text* textTropy = nullptr;
     int crowns = 0;
     int trophies = 0;
+    // The window's history page; each opening starts at the statistics page.
+    HistoryScreen* history = nullptr;
 
     // Each opening: the Shift sound, then the refresh.
     void OnEnable() override;
     void Refresh();
+    // After its confirmation, the statistics and the game history are cleared together.
     void OnResetStats();
     void OnBack();
 

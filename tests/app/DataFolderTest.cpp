@@ -158,6 +158,35 @@ Records ReadRecords(const fs::path& file) {
     return records;
 }
 
+// The tables of the game history in the store, counted through SQLite alone (companions handled as above).
+int HistoryTables(const fs::path& file) {
+    std::vector<fs::path> made;
+    for (const char* suffix : {"-shm", "-wal"}) {
+        if (!fs::exists(file.string() + suffix)) {
+            made.push_back(file.string() + suffix);
+        }
+    }
+    int count = -1;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                               "('game_history', 'game_history_current')",
+                               -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            count = sqlite3_column_int(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    for (const fs::path& path : made) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+    return count;
+}
+
 int LaunchCount(const Records& records) {
     auto found = records.find(kLaunchCounter);
     if (found == records.end() || found->second.rfind("integer:", 0) != 0) {
@@ -376,6 +405,8 @@ TEST_F(DataFolderTest, WhatWasPlayedInAReadOnlyFolderIsSavedOnceTheFolderMayBeWr
     EXPECT_EQ(CountOf(run.err, kReadOnlyNotice), 1) << run.err;
     EXPECT_EQ(CountOf(run.err, "error: "), 1) << run.err;
     EXPECT_EQ(LaunchCount(ReadRecords(data / "prefs.sqlite")), before + 1);
+    // The older store gains the history's tables once it may be written: their creation waited.
+    EXPECT_EQ(HistoryTables(data / "prefs.sqlite"), 2);
     EXPECT_EQ(StoreCompanions(data), std::vector<std::string>());
 }
 

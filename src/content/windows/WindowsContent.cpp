@@ -6,6 +6,7 @@
 #include "ads/AdsController.h"
 #include "ads/AdsControllerSettings.h"
 #include "content/art/UiSprites.h"
+#include "content/windows/HistoryCharts.h"
 #include "content/windows/WindowArt.h"
 #include "content/windows/WindowsLayout.h"
 #include "content/windows/WindowsTexts.h"
@@ -18,11 +19,13 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
+#include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "screens/BackScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/UIAnimation.h"
 #include "screens/DialogWindowsBuilder.h"
+#include "screens/HistoryScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/ManualScreen.h"
 #include "screens/PopUpAnimator.h"
@@ -410,6 +413,107 @@ GameObject* BuildWinScreen(GameObject* holder) {
     return window;
 }
 
+// The statistics window's second page: mode tabs, the last games as a list, and the three charts.
+HistoryScreen* BuildHistoryPage(GameObject* window, GameObject* statsPanel) {
+    static HistoryCharts charts;
+    const Vector2 size = L::StatsSize;
+    GameObject* panel = Node("HistoryPanel", window, {0, 0}, size);
+    Picture(panel, window_art::Panel(size), {0.98f, 0.97f, 0.94f, 1});
+    const Vector2 bandSize{size.x - 60, L::HeaderHeight};
+    GameObject* band = Node("Header", panel, {0, size.y / 2 - L::HeaderHeight / 2 - 24}, bandSize);
+    Picture(band, window_art::Header(bandSize), {0.15f, 0.55f, 0.3f, 1})->SetRaycastTarget(false);
+    Label(band, "Title", "HISTORY", L::TitleFont, L::HeadInk, TextAnchor::MiddleCenter, {0, 0},
+          {size.x - 100, L::HeaderHeight}, true);
+    auto* history = window->AddComponent<HistoryScreen>();
+    history->statsPage = statsPanel;
+    history->historyPage = panel;
+    history->charts = &charts;
+    history->chartSize = L::HistoryChartSize;
+    history->rowHeight = L::HistoryRowHeight;
+
+    const float top = size.y / 2;
+    for (int mode = 0; mode < HistoryScreen::ModeCount; ++mode) {
+        const int column = mode / 2;
+        const int line = mode % 2;
+        const Vector2 at{(column - 1) * (L::HistoryTabSize.x + L::HistoryTabGap),
+                         top - L::HistoryTabsTop - line * (L::HistoryTabSize.y + L::HistoryTabGap) -
+                             L::HistoryTabSize.y / 2};
+        GameObject* tab = Node("HistoryMode" + std::to_string(mode), panel, at, L::HistoryTabSize);
+        auto* image = tab->AddComponent<Image>();
+        image->SetColor(history->tabColor);
+        tab->AddComponent<Button>()->onClick.AddListener([history, mode] { history->SelectMode(mode); });
+        tab->AddComponent<SoundButton>();
+        Label(tab, "Label", texts::ModeTabs[mode], L::HistoryTabFont, L::HeadInk, TextAnchor::MiddleCenter,
+              {0, 0}, L::HistoryTabSize, true);
+        history->tabs.push_back(image);
+    }
+
+    GameObject* empty = Node("HistoryEmpty", panel, {0, 120}, {size.x - 120, 400});
+    Label(empty, "Text", texts::HistoryEmpty, L::BodyFont, L::SoftInk, TextAnchor::MiddleCenter, {0, 0},
+          {size.x - 120, 400});
+    history->emptyState = empty;
+
+    GameObject* filled = Node("HistoryFilled", panel, {0, 0}, size);
+    history->filled = filled;
+    const float inner = size.x - 80;
+    const float listTop = top - L::HistoryListTop;
+    history->summary = Label(filled, "Summary", "", L::HistoryRowFont, L::Ink, TextAnchor::MiddleLeft,
+                             {0, listTop - 22}, {inner, 44}, true);
+    GameObject* heading = Node("Columns", filled, {0, listTop - 66}, {inner, 44});
+    for (int c = 0; c < 5; ++c) {
+        Label(heading, texts::HistoryColumns[c], texts::HistoryColumns[c], L::HistoryRowFont, L::SoftInk,
+              c == 0 ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight,
+              {L::HistoryColumnX[c] - inner / 2 + L::HistoryColumnWidth[c] / 2, 0},
+              {L::HistoryColumnWidth[c], 44});
+    }
+    const float viewHeight = L::HistoryListHeight;
+    GameObject* viewport =
+        Node("HistoryList", filled, {0, listTop - 88 - viewHeight / 2}, {inner, viewHeight});
+    viewport->AddComponent<Image>()->SetColor({0.17f, 0.19f, 0.22f, 0.05f});
+    viewport->AddComponent<RectMask2D>();
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("Content", viewport);
+    RectTransform* rt = &content->Transform();
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    scroll->SetContent(rt);
+    history->listContent = rt;
+    for (int i = 0; i < game_history::PageGames; ++i) {
+        GameObject* line = GameObject::Create("Game " + std::to_string(i), content);
+        line->Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+        line->Transform().SetPivot({0.5f, 1});
+        line->Transform().SetSizeDelta({inner, L::HistoryRowHeight});
+        line->Transform().SetAnchoredPosition({0, -i * L::HistoryRowHeight});
+        HistoryScreen::Row row;
+        row.node = line;
+        Text** cells[5] = {&row.date, &row.deal, &row.result, &row.score, &row.time};
+        for (int c = 0; c < 5; ++c) {
+            *cells[c] = Label(line, texts::HistoryColumns[c], "", L::HistoryRowFont, L::Ink,
+                              c == 0 ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight,
+                              {L::HistoryColumnX[c] - inner / 2 + L::HistoryColumnWidth[c] / 2,
+                               -L::HistoryRowHeight / 2},
+                              {L::HistoryColumnWidth[c], L::HistoryRowHeight}, c == 2);
+        }
+        line->SetActive(false);
+        history->rows.push_back(row);
+    }
+    float chartY = listTop - 88 - viewHeight - L::HistoryChartGap - L::HistoryChartSize.y / 2;
+    Image** chartImages[3] = {&history->winRateChart, &history->timeChart, &history->scoreChart};
+    const char* chartNames[3] = {"WinRateChart", "TimeChart", "ScoreChart"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* chart = Node(chartNames[i], filled, {0, chartY}, L::HistoryChartSize);
+        *chartImages[i] = chart->AddComponent<Image>();
+        (*chartImages[i])->SetRaycastTarget(false);
+        chartY -= L::HistoryChartSize.y + L::HistoryChartGap;
+    }
+    auto* row = ButtonRow(panel, size);
+    AddChoice(row, "Back", 0, [history] { history->Close(); })->SetName("HistoryBackButton");
+    panel->SetActive(false);
+    return history;
+}
+
 GameObject* BuildStatsScreen(GameObject* holder) {
     GameObject* window = NewWindow("StatsScreen", holder);
     GameObject* panel = WindowFrame(window, "STATISTICS", L::StatsSize);
@@ -456,9 +560,22 @@ GameObject* BuildStatsScreen(GameObject* holder) {
         }
         stats->statsGroups.push_back(group);
     }
+    HistoryScreen* history = BuildHistoryPage(window, panel);
+    stats->history = history;
     auto* row = ButtonRow(panel, L::StatsSize);
-    AddChoice(row, "Reset", 3, [stats] { stats->OnResetStats(); });
-    AddChoice(row, "Back", 0, [stats] { stats->OnBack(); });
+    row->Owner().GetComponent<HorizontalLayoutGroup>()->spacing = L::StatsButtonSpacing;
+    const std::vector<SpritePtr> narrowSkins = window_art::ButtonSkins(L::StatsButtonSize);
+    auto narrow = [&narrowSkins](GameObject* button) {
+        auto* element = button->GetComponent<LayoutElement>();
+        element->preferredWidth = L::StatsButtonSize.x;
+        auto* initer = button->GetComponent<ResultButtonIniter>();
+        initer->skin = narrowSkins;
+        initer->Show();
+        return button;
+    };
+    narrow(AddChoice(row, "Reset", 3, [stats] { stats->OnResetStats(); }));
+    narrow(AddChoice(row, "History", 4, [history] { history->Open(); }))->SetName("HistoryButton");
+    narrow(AddChoice(row, "Back", 0, [stats] { stats->OnBack(); }));
     return window;
 }
 

@@ -43,6 +43,23 @@ inline constexpr float StatsGroupGap = 20;
 inline constexpr float StatsRowHeight = 41;
 inline constexpr int StatsGroupTitleFont = 29;
 inline constexpr int StatsRowFont = 28;
+inline constexpr platform::Vector2 StatsButtonSize{300, 120};
+inline constexpr float StatsButtonSpacing = 20;
+
+// The history page shares the statistics window's panel size; tops are below the panel's top edge.
+inline constexpr float HistoryTabsTop = 170;
+inline constexpr platform::Vector2 HistoryTabSize{300, 64};
+inline constexpr float HistoryTabGap = 14;
+inline constexpr int HistoryTabFont = 26;
+inline constexpr float HistoryListTop = 330;
+inline constexpr float HistoryListHeight = 440;
+inline constexpr float HistoryRowHeight = 44;
+inline constexpr int HistoryRowFont = 28;
+// Date, deal, result, score, time: left edge and width within the list's width.
+inline constexpr float HistoryColumnX[5] = {20, 300, 470, 640, 790};
+inline constexpr float HistoryColumnWidth[5] = {270, 140, 150, 140, 130};
+inline constexpr platform::Vector2 HistoryChartSize{940, 230};
+inline constexpr float HistoryChartGap = 18;
 
 inline constexpr platform::Vector2 RulesSize{980, 1600};
 inline constexpr int RulesFont = 36;

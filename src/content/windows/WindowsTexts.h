@@ -33,4 +33,11 @@ inline constexpr const char* StatNames[8] = {"High Score",    "Games Played",   
                                              "Win Rate",      "Shortest Time",      "Winning Streak",
                                              "Losing Streak", "Best Winning Streak"};
 
+// The history page's mode tabs, by statistics mode.
+inline constexpr const char* ModeTabs[6] = {"Draw 1 Standard", "Draw 3 Standard", "Draw 1 Vegas",
+                                            "Draw 3 Vegas",    "Draw 1 Cumul.",   "Draw 3 Cumul."};
+inline constexpr const char* HistoryColumns[5] = {"Date", "Deal", "Result", "Score", "Time"};
+inline constexpr const char* HistoryEmpty =
+    "No games here yet.\n\nFinish or leave a game in this mode\nand it shows up on this page.";
+
 }  // namespace texts
