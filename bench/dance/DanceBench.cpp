@@ -29,11 +29,12 @@ namespace {
 
 struct Stage : BenchStage {
     Stage(int width, int height) : BenchStage("dance_bench", width, height) {}
-    // A dance started and stepped through its fly-in, so every card runs on the figure.
+    // A dance started and stepped through its fly-in and first lap, so every card runs on the figure,
+    // spread along all of it.
     void StartLooping(Dance::DanceManager& dancer) {
         GameSettings::Instance().danceCurrentCounter = 0;  // the star: one track, every card on it
         SolitaireStageViewHelperClass::instance()->ShowDance([] {});
-        harness->StepUntil([&] { return dancer.isLooping; }, 1000);
+        harness->StepUntil([&] { return dancer.isLooping && dancer.pathSet.lapped[0]; }, 1000);
     }
 };
 

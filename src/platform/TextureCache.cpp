@@ -70,6 +70,14 @@ void FindCores(const std::vector<uint32_t>& argb, int w, int h, bool& opaque, In
     }
 }
 
+// The pixels of the render target just drawn, w x h; empty if they cannot be read.
+void ReadCopy(SDL_Renderer* device, int w, int h, std::vector<uint32_t>& argb) {
+    argb.assign(static_cast<size_t>(w) * h, 0);
+    if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) != 0) {
+        argb.clear();
+    }
+}
+
 // Cairo's pixels are premultiplied; SDL's blending wants straight alpha.
 std::vector<uint32_t> Unpremultiplied(const std::vector<uint32_t>& argb) {
     std::vector<uint32_t> straight(argb.size());
@@ -211,7 +219,10 @@ size_t TextureCache::ScaledKeyHash::operator()(const ScaledKey& k) const {
 void TextureCache::UseScaledCopies(SDL_Renderer* device, FrameRecorder& frame, int64_t frameNumber) {
     // The software renderer rescales a picture every time it is drawn at another size (through two
     // scratch surfaces). A sprite drawn at the same size again is given a copy of that size.
-    constexpr int64_t kBudgetPixels = 4 << 20;
+    // Room for a background that overfills the screen beside the cards and panels, on any screen.
+    int screenW = 0, screenH = 0;
+    SDL_GetRendererOutputSize(device, &screenW, &screenH);
+    const int64_t kBudgetPixels = (int64_t{4} << 20) + int64_t{screenW} * screenH * 3 / 2;
     constexpr int64_t kUnusedFrames = 120;
     using Command = FrameRecorder::Command;
     for (Command& c : frame.Commands()) {
@@ -246,6 +257,8 @@ void TextureCache::UseScaledCopies(SDL_Renderer* device, FrameRecorder& frame, i
             SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
             SDL_Rect dst{0, 0, w, h};
             SDL_RenderCopy(device, c.texture, &src, &dst);
+            std::vector<uint32_t> copied;
+            ReadCopy(device, w, h, copied);
             SDL_SetRenderTarget(device, nullptr);
             SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
             NoteCreated(copy);
@@ -258,6 +271,9 @@ void TextureCache::UseScaledCopies(SDL_Renderer* device, FrameRecorder& frame, i
             if (info.opaque) {
                 info.cores[0] = {0, 0, w, h};
                 info.coreCount = 1;
+            } else if (!copied.empty()) {
+                // A rounded card scaled is still opaque but for its corners: its body is copied, not blended.
+                FindCores(copied, w, h, info.opaque, info.cores, info.coreCount);
             }
             found = scaled_.emplace(key, ScaledEntry{copy, frameNumber}).first;
             scaledPixels_ += int64_t{w} * h;

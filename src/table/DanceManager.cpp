@@ -62,6 +62,8 @@ void DanceManager::Init(const std::array<platform::RectTransform*, 4>& nodes, co
         }
     }
     nextCardIndex = 0;
+    cardScale_ = cardScale;
+    laidOutArea_ = AreaSize();
     flights = {};
     pathSet = figure;
     scatterFrom = {};
@@ -91,6 +93,7 @@ void DanceManager::Step(float dt) {
     if (!isRunning) {
         return;
     }
+    FollowLayout();
     phaseClock += dt;
     if (isFlyingIn) {
         StepFlyIn(dt);
@@ -108,6 +111,36 @@ void DanceManager::Step(float dt) {
             DirectStop();
         }
     }
+}
+
+void DanceManager::FollowLayout() {
+    if (!layOut) {
+        return;
+    }
+    const Vector2 scale = layOut();
+    if (scale.x != cardScale_.x || scale.y != cardScale_.y) {
+        cardScale_ = scale;
+        for (platform::RectTransform* rt : cardRT) {
+            rt->SetLocalScale({scale.x, scale.y, 1});
+        }
+    }
+    const Vector2 area = AreaSize();
+    if (area.x == laidOutArea_.x && area.y == laidOutArea_.y) {
+        return;
+    }
+    if (laidOutArea_.x > 0 && laidOutArea_.y > 0 && area.x > 0 && area.y > 0) {
+        const Vector2 k{area.x / laidOutArea_.x, area.y / laidOutArea_.y};
+        auto stretch = [k](Vector2 p) { return Vector2{p.x * k.x, p.y * k.y}; };
+        for (int i = 0; i < CardCount && static_cast<size_t>(i) < cardRT.size(); ++i) {
+            const size_t is = static_cast<size_t>(i);
+            flights[is].from = stretch(flights[is].from);
+            flights[is].to = stretch(flights[is].to);
+            scatterFrom[is] = stretch(scatterFrom[is]);
+            scatterTo[is] = stretch(scatterTo[is]);
+            SetCardPlace(i, stretch(CardPlace(i)));
+        }
+    }
+    laidOutArea_ = area;
 }
 
 void DanceManager::StepFlyIn(float dt) {

@@ -35,6 +35,9 @@ public:
     std::vector<platform::RectTransform*> cardRT;
     std::vector<CardImage*> cardsImage;
     platform::RectTransform* dancePlace = nullptr;
+    // Set by the table: fits the dance area to the screen and table as they are now and gives the dance
+    // cards' scale. Asked every step, so that a turn or a new window size lays the dance out again.
+    std::function<platform::Vector2()> layOut;
 
     DancePathSet pathSet;
     bool isRunning = false;
@@ -68,10 +71,14 @@ public:
     void FixedUpdate() override;
 
 private:
+    // Follows a new dance area and card scale: the places kept in area units are stretched to it.
+    void FollowLayout();
     void ChooseScatterTargets();
     void StepFlyIn(float dt);
     void StepLoop(float dt);
     std::vector<DancePoint> positions_;
+    platform::Vector2 laidOutArea_{};
+    platform::Vector2 cardScale_{1, 1};
     // The scatter's own stream: a dance never changes the deals that follow it.
     std::minstd_rand scatterRandom_{20261230u};  // scratch for one track's places, kept between steps
 };

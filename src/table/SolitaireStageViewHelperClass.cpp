@@ -1,7 +1,9 @@
 // The view's lifetime, its state queries, the card registry and the move rules' view of the piles.
 #include "table/SolitaireStageViewHelperClass.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -134,6 +136,72 @@ bool SolitaireStageViewHelperClass::HasDance() const {
     return dance != nullptr && dance->manager != nullptr;
 }
 
+namespace {
+// Fits the dance area to the table as it lies now, for dance cards of the given scale: upright, the
+// figure keeps below the top row and above the floor, so no dance card covers what stays on the screen.
+void FitDanceArea(SolitaireStageViewHelperClass& view, platform::Vector2 cardScale) {
+    if (!view.HasDance() || view.dance->manager->dancePlace == nullptr) {
+        return;
+    }
+    platform::RectTransform& area = *view.dance->manager->dancePlace;
+    platform::GameObject* stage = area.Owner().Parent();
+    if (stage == nullptr) {
+        return;
+    }
+    platform::RectTransform& around = stage->Transform();
+    const float unit = around.LossyScale().y;  // world pixels per unit of the area's offsets
+    const platform::Vector2 card =
+        view.dance->manager->cardRT.empty() ? platform::Vector2{} : view.dance->manager->cardRT[0]->Size();
+    const platform::Vector2 half{card.x * cardScale.x / 2, card.y * cardScale.y / 2};
+    // A card centred on an edge of the area still shows whole, with a little room.
+    const float side = card.x * 0.6f;
+    float top = card.y * 0.6f;
+    float bottom = card.y * 0.6f;
+    auto worldBox = [](const platform::RectTransform& rt, float& low, float& high) {
+        platform::Vector2 c[4];
+        rt.GetWorldCorners(c);
+        low = high = c[0].y;
+        for (const platform::Vector2& p : c) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+    };
+    float stageLow = 0, stageHigh = 0;
+    worldBox(around, stageLow, stageHigh);
+    const bool upright = around.Size().y >= around.Size().x;
+    if (upright && unit > 0) {
+        constexpr float kGap = 10;
+        std::vector<CardItem*> topRow(view.foundationStacks.begin(), view.foundationStacks.end());
+        topRow.push_back(view.stockStack);
+        topRow.push_back(view.containerStack);
+        for (CardItem* root : topRow) {
+            if (root == nullptr) {
+                continue;
+            }
+            float low = 0, high = 0;
+            worldBox(root->rect(), low, high);
+            top = std::max(top, (stageHigh - low) / unit + kGap + half.y);
+        }
+        if (view.tableFloor != nullptr) {
+            float low = 0, high = 0;
+            worldBox(*view.tableFloor, low, high);
+            bottom = std::max(bottom, (high - stageLow) / unit + kGap + half.y);
+        }
+    }
+    const platform::Vector2 offsetMin{side, bottom};
+    const platform::Vector2 offsetMax{-side, -top};
+    auto differs = [](platform::Vector2 a, platform::Vector2 b) {
+        return std::abs(a.x - b.x) > 0.01f || std::abs(a.y - b.y) > 0.01f;
+    };
+    if (differs(area.OffsetMin(), offsetMin)) {
+        area.SetOffsetMin(offsetMin);
+    }
+    if (differs(area.OffsetMax(), offsetMax)) {
+        area.SetOffsetMax(offsetMax);
+    }
+}
+}  // namespace
+
 void SolitaireStageViewHelperClass::ShowDance(std::function<void()> onDone) {
     if (!HasDance()) {
         if (onDone) {
@@ -167,6 +235,12 @@ void SolitaireStageViewHelperClass::ShowDance(std::function<void()> onDone) {
     for (size_t f = 0; f < nodes.size() && f < foundationStacks.size(); ++f) {
         nodes[f] = &foundationStacks[f]->rect();
     }
+    dance->manager->layOut = [this] {
+        const platform::Vector2 scale = ConvertSizeCard(IsVertical());
+        FitDanceArea(*this, scale);
+        return scale;
+    };
+    FitDanceArea(*this, ConvertSizeCard(IsVertical()));
     // Without a usable figure the table stays hidden under the catcher until the player taps.
     dance->Show(nodes, ConvertSizeCard(IsVertical()), [this, goOn] {
         goOn();

@@ -2,6 +2,7 @@
 // setting that skips it, the figure counter, and the figures' geometry.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,6 +14,7 @@
 #include "persistence/GameSettings.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/Renderer.h"
 #include "platform/TestHarness.h"
 #include "platform/Time.h"
 #include "screens/HUDController.h"
@@ -260,6 +262,117 @@ TEST_P(DanceScreenTest, TheCardsRunOnTheFigureInsideTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DanceScreenTest,
                          ::testing::Values(std::pair{720, 1280}, std::pair{1536, 2048}, std::pair{1280, 720}));
+
+// A screen's world rectangle of a node: x0, y0, x1, y1 (y up).
+std::array<float, 4> WorldBox(const platform::RectTransform& rt) {
+    platform::Vector2 c[4];
+    rt.GetWorldCorners(c);
+    std::array<float, 4> box{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const platform::Vector2& p : c) {
+        box = {std::fmin(box[0], p.x), std::fmin(box[1], p.y), std::fmax(box[2], p.x), std::fmax(box[3], p.y)};
+    }
+    return box;
+}
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+// In portrait, on a phone and a tablet, no dance card on the figure covers the foundations, the stock or
+// the waste, which stay on the screen, nor the band at the foot kept for the HUD's bottom panel and the banner.
+class DancePortraitTest : public DanceScreenTest {};
+
+TEST_P(DancePortraitTest, TheFigureKeepsClearOfTheTopRowAndTheFloor) {
+    width = GetParam().first;
+    height = GetParam().second;
+    StartApp();
+    View().ShowDance([] {});
+    harness->SetFrameSeconds(0.25);
+    std::vector<std::pair<std::string, std::array<float, 4>>> kept;
+    for (CardItem* root : View().foundationStacks) {
+        kept.emplace_back(root->Owner().Name(), WorldBox(root->rect()));
+    }
+    kept.emplace_back("stock", WorldBox(View().stockStack->rect()));
+    kept.emplace_back("waste", WorldBox(View().containerStack->rect()));
+    ASSERT_NE(View().tableFloor, nullptr);
+    kept.emplace_back("floor", WorldBox(*View().tableFloor));
+    for (int figure = 0; figure < 31; ++figure) {  // the figures reach every edge of the area
+        View().dance->manager->DirectStop();
+        Settings().danceCurrentCounter = figure;
+        View().ShowDance([] {});
+        harness->StepSeconds(figure == 2 ? 16.0 : 8.0);  // the perimeter: every card out after its lap
+        ASSERT_TRUE(Dancer().isLooping) << "figure " << figure;
+        for (int i = 0; i < Dance::DanceManager::CardCount; ++i) {
+            const std::array<float, 4> card = WorldBox(*Dancer().cardRT[static_cast<size_t>(i)]);
+            for (const auto& [name, box] : kept) {
+                EXPECT_FALSE(Overlap(card, box)) << "figure " << figure << ", card " << i << " over " << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DancePortraitTest,
+                         ::testing::Values(std::pair{720, 1280}, std::pair{1536, 2048}));
+
+// Turning the device or resizing the window mid-dance lays the dance out again: the figure is scaled to
+// the new area and the cards run on it at the table's card size; cards in flight from the foundations
+// fly to the start of the new figure.
+struct Resize {
+    int fromW, fromH, toW, toH;
+    double at;  // seconds into the dance
+};
+class DanceResizeTest : public DanceTest, public ::testing::WithParamInterface<Resize> {};
+
+TEST_P(DanceResizeTest, TheCardsFollowTheFigureToTheNewScreen) {
+    const Resize r = GetParam();
+    width = r.fromW;
+    height = r.fromH;
+    counter = 19;
+    StartApp();
+    View().ShowDance([] {});
+    harness->SetFrameSeconds(0.25);
+    harness->StepSeconds(r.at);
+    const platform::Vector2 before = Dancer().AreaSize();
+    width = r.toW;
+    height = r.toH;
+    if (platform::Renderer* renderer = harness->GetEngine().GetRenderer()) {
+        renderer->Resize(width, height);
+    }
+    harness->GetEngine().OnScreenResized(width, height);
+    harness->Step(1);
+    const Dance::DanceManager& d = Dancer();
+    const platform::Vector2 after = d.AreaSize();
+    EXPECT_TRUE(after.x != before.x || after.y != before.y) << "the area follows the screen";
+    if (d.isFlyingIn) {
+        int flying = 0;
+        for (int t = 0; t < d.pathSet.TrackCount(); ++t) {
+            const DancePoint start = d.pathSet.pointSets[static_cast<size_t>(t)][0];
+            for (int k = 0; k < d.pathSet.cardCounts[static_cast<size_t>(t)]; ++k) {
+                const DanceFlight& f = d.flights[static_cast<size_t>(d.pathSet.FirstCard(t) + k)];
+                if (f.flying) {
+                    ++flying;
+                    EXPECT_NEAR(f.to.x, start.x * after.x, 0.5f) << "track " << t;
+                    EXPECT_NEAR(f.to.y, start.y * after.y, 0.5f) << "track " << t;
+                }
+            }
+        }
+        EXPECT_GT(flying, 0);
+        harness->StepSeconds(2.0);
+        ASSERT_TRUE(d.isLooping);
+    }
+    ExpectCardsOnTheFigure();
+    harness->StepSeconds(2.0);  // the table's own roots settle on the new shape a second after a turn
+    ExpectCardsOnTheFigure();
+    const platform::Vector2 scale = View().ConvertSizeCard(View().IsVertical());
+    for (platform::RectTransform* card : d.cardRT) {
+        EXPECT_NEAR(card->LocalScale().x, scale.x, 1e-4f);
+        EXPECT_NEAR(card->LocalScale().y, scale.y, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DanceResizeTest,
+                         ::testing::Values(Resize{720, 1280, 1536, 2048, 8.0}, Resize{1536, 2048, 720, 1280, 8.0},
+                                           Resize{720, 1280, 1280, 720, 8.0}, Resize{720, 1280, 1536, 2048, 1.5},
+                                           Resize{1536, 2048, 720, 1280, 1.5}));
 
 TEST(DanceFigures, EveryFigureHas52CardsAndIsUsable) {
     const AnimationSettings figures = figures::BuildAnimationSettings();

@@ -361,3 +361,44 @@ TEST_F(Render, DrawingShortcutsLeaveTheFrameExactlyAsDrawingEverything) {
         expectSameAsWhole(what);
     }
 }
+
+// A rounded card drawn larger than its picture is kept at that size with what is known of its
+// opaque body, so a card lying exactly under it is left out, not drawn and then covered.
+TEST_F(Render, AScaledCardCoversWhatLiesUnderItsBody) {
+    auto card = Card();
+    Image* under = Box(0, 0, 45, 63);  // 90 x 126 pixels from a 60 x 84 picture
+    under->SetSprite(card);
+    Image* over = Box(0, 0, 45, 63);
+    over->SetSprite(card);
+    Renderer& renderer = *h.GetEngine().GetRenderer();
+    for (int frame = 0; frame < 3; ++frame) {
+        GameObject::NoteChange();
+        h.Step();
+    }
+    ASSERT_EQ(renderer.ScaledCopyCount(), 1);
+    renderer.InvalidateFrame();
+    GameObject::NoteChange();
+    h.Step();
+    const int64_t screen = 200 * 400, cardArea = 90 * 126;
+    // The screen and the top card whole, and of the card under it no more than its rim and corners.
+    EXPECT_LT(renderer.PixelsLastFrame(), screen + cardArea + cardArea / 4);
+}
+
+// On a tablet the background overfills the tall screen; the cards' copies are kept beside it.
+TEST(RenderTablet, ScaledCopiesHaveRoomForAnOverfilledBackgroundAndTheCards) {
+    TestHarness h{{.width = 1536, .height = 2048}};
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    auto place = [&](float w, float hgt) {
+        GameObject* node = GameObject::Create("Picture", root);
+        node->Transform().SetSizeDelta({w, hgt});
+        return node->AddComponent<Image>();
+    };
+    place(1536, 2730)->SetSprite(Solid(0xFF1E6B35, 720, 1280));  // the screen's width, cut top and bottom
+    place(208, 291)->SetSprite(Card());
+    for (int frame = 0; frame < 3; ++frame) {
+        GameObject::NoteChange();
+        h.Step();
+    }
+    EXPECT_EQ(h.GetEngine().GetRenderer()->ScaledCopyCount(), 2);
+}
