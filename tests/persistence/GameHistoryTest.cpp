@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "RecordsFixture.h"
 #include "persistence/GameHistory.h"
 #include "platform/Log.h"
@@ -113,6 +114,31 @@ TEST_F(GameHistoryTest, AGameEndedOnAStoreThatCannotBeWrittenIsStoredOnceItCanBe
     PlayerPrefs::Close();
     PlayerPrefs::Open(StorePath());
     EXPECT_EQ(game_history::Count(), 1);
+}
+
+// Runs as any user: the disk fills while the game runs, so the game's end and a setting of the same frame wait
+// together and are written together once space returns, each once.
+TEST_F(GameHistoryTest, AGameEndedWhileTheDiskIsFullIsStoredWithItsFrameOnceSpaceReturns) {
+    ASSERT_TRUE(game_history::Add(Game(kNow - 50, false, 30, 0)));
+    PlayerPrefs::Save();
+    {
+        FileSizeLimit full;
+        PlayerPrefs::SetString("Name", "written with the game");
+        EXPECT_TRUE(game_history::Add(Game(kNow, true, 100, 500)));
+        PlayerPrefs::Save();
+        EXPECT_FALSE(PlayerPrefs::CanSave());
+        EXPECT_EQ(game_history::Count(), 1) << "what the file holds is read while the game waits";
+        full.SpaceReturns();
+        PlayerPrefs::Save();
+    }
+    EXPECT_TRUE(PlayerPrefs::CanSave());
+    Restart();
+    EXPECT_EQ(game_history::Count(), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "written with the game");
+    std::vector<PlayedGame> games = game_history::Recent(0);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].endedAt, kNow);
+    EXPECT_TRUE(games[0].won);
 }
 
 struct ChartCase {
