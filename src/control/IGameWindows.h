@@ -28,6 +28,9 @@ public:
                             std::vector<WindowChoice> choices) = 0;
     virtual void ShowDialog(const std::string& title, const std::string& text,
                             std::vector<WindowChoice> choices) = 0;
+    // A window with one line to edit, OK and Cancel; OK hands the text to onOk after the window closes.
+    virtual void ShowInput(const std::string& /*title*/, const std::string& /*text*/, const std::string& /*hint*/,
+                           std::function<void(const std::string&)> /*onOk*/) {}
     virtual void ClosePopUp() = 0;
     virtual void ShowCalendar() = 0;
     virtual void ShowSettings() = 0;

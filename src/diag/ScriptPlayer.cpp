@@ -17,6 +17,8 @@
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/Graphic.h"
+#include "platform/InputField.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "table/CardItem.h"
@@ -234,6 +236,34 @@ bool ScriptPlayer::RunLine(const std::string& line) {
         }
         manager->OnComplete80();
         Settle();
+    } else if (command == "winnable") {
+        // The indicator's answer once the search of the settled table has ended.
+        StageManager* manager = StageManager::instance();
+        if (manager == nullptr) {
+            platform::Log::Error("Script: no stage manager for winnable");
+            return false;
+        }
+        Settle();
+        Step();
+        manager->WaitForWinnable();
+        Step();
+        const solver::Winnable answer = manager->WinnableAnswer();
+        out << "winnable "
+            << (answer == solver::Winnable::Yes  ? "yes"
+                : answer == solver::Winnable::No ? "no"
+                                                 : "unknown")
+            << "\n";
+        out.flush();
+    } else if (command == "type") {
+        std::string text;
+        std::getline(words >> std::ws, text);
+        platform::InputField* field = platform::InputField::Focused();
+        if (field == nullptr) {
+            platform::Log::Error("Script: no input field is being edited to type into");
+            return false;
+        }
+        field->TypeText(text);
+        Step();
     } else if (command == "log") {
         for (const std::string& logLine : logged.TakeNew()) {
             out << "log " << logLine << "\n";

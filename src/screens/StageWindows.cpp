@@ -66,6 +66,13 @@ void StageWindows::ShowDialog(const std::string& title, const std::string& text,
     }
 }
 
+void StageWindows::ShowInput(const std::string& title, const std::string& text, const std::string& hint,
+                             std::function<void(const std::string&)> onOk) {
+    if (auto* m = Manager()) {
+        m->ShowInput(title, text, hint, std::move(onOk));
+    }
+}
+
 void StageWindows::ClosePopUp() {
     if (auto* m = Manager()) {
         m->Close();

@@ -21,6 +21,8 @@ public:
                     std::vector<WindowChoice> choices) override;
     void ShowDialog(const std::string& title, const std::string& text,
                     std::vector<WindowChoice> choices) override;
+    void ShowInput(const std::string& title, const std::string& text, const std::string& hint,
+                   std::function<void(const std::string&)> onOk) override;
     void ClosePopUp() override;
     void ShowCalendar() override;
     void ShowSettings() override;

@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/Layout.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/RectTransform.h"
@@ -23,6 +24,7 @@
 #include "screens/DialogWindowScreen.h"
 #include "screens/UIAnimation.h"
 #include "screens/DialogWindowsBuilder.h"
+#include "screens/InputWindowScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/ManualScreen.h"
 #include "screens/PopUpAnimator.h"
@@ -258,6 +260,25 @@ GameObject* BuildDialogScreen(GameObject* holder) {
                              {L::DialogSize.x - 100, 320});
     dialog->buttonPref = "ChoiceButton";
     dialog->buttonsRT = ButtonRow(panel, L::DialogSize);
+    return window;
+}
+
+GameObject* BuildInputScreen(GameObject* holder) {
+    GameObject* window = NewWindow("InputScreen", holder);
+    GameObject* panel = WindowFrame(window, "", L::DialogSize);
+    auto* input = window->AddComponent<InputWindowScreen>();
+    input->headText = panel->Find("Header/Title")->GetComponent<Text>();
+    GameObject* box = Node("InputField", panel, {0, 60}, {L::DialogSize.x - 200, 110});
+    Picture(box, nullptr, {1, 1, 1, 1});
+    auto* field = box->AddComponent<platform::InputField>();
+    field->characterLimit = 6;
+    field->SetTextComponent(Label(box, "Text", "", L::TitleFont, L::Ink, TextAnchor::MiddleCenter, {0, 0},
+                                  {L::DialogSize.x - 220, 110}));
+    input->field = field;
+    input->hintText = Label(panel, "Hint", "", L::BodyFont, L::Ink, TextAnchor::MiddleCenter, {0, -60},
+                            {L::DialogSize.x - 100, 80});
+    input->buttonPref = "ChoiceButton";
+    input->buttonsRT = ButtonRow(panel, L::DialogSize);
     return window;
 }
 
@@ -558,6 +579,7 @@ GameObject* BuildPopUpWindow() {
     manager->holder = &holder->Transform();
     manager->statsScreen = BuildStatsScreen(holder);
     manager->dialogScreen = BuildDialogScreen(holder);
+    manager->inputScreen = BuildInputScreen(holder);
     manager->winEffectScreen = BuildWinScreen(holder);
     manager->winNormalScreen = BuildResultScreen(holder);
     manager->winDailyScreen = BuildScrollScreen(holder);
