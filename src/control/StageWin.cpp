@@ -88,6 +88,7 @@ void StageManager::ResultWindow() {
                              }
                              StartNextGame();
                          }};
+    windows->SetDealCaption(DealCaption());
     windows->ShowResult(lines, scoreKeeper->isWon, {newGame});
 }
 

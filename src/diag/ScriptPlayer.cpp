@@ -257,12 +257,15 @@ bool ScriptPlayer::RunLine(const std::string& line) {
     } else if (command == "type") {
         std::string text;
         std::getline(words >> std::ws, text);
-        platform::InputField* field = platform::InputField::Focused();
-        if (field == nullptr) {
-            platform::Log::Error("Script: no input field is being edited to type into");
+        if (platform::InputField::Focused() == nullptr || text.empty() || text.size() >= 32) {
+            platform::Log::Error("Script: type needs an input field being edited and 1 to 31 characters");
             return false;
         }
-        field->TypeText(text);
+        // As the keyboard types: one text event through the engine's queue.
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        text.copy(event.text.text, text.size());
+        SDL_PushEvent(&event);
         Step();
     } else if (command == "log") {
         for (const std::string& logLine : logged.TakeNew()) {

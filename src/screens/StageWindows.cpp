@@ -2,7 +2,10 @@
 
 #include "ads/AdsController.h"
 #include "platform/Log.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "screens/PopUpManager.h"
+#include "screens/ResultWindowScreen.h"
 
 namespace {
 constexpr platform::Color kWhite{1, 1, 1, 1};
@@ -41,6 +44,16 @@ void StageWindows::ShowResult(const std::array<std::pair<std::string, std::strin
             out.emplace_back(value, kWhite, false, record, kWhite);
         }
         m->ShowResult(std::nullopt, std::move(out), won, ToChoices(std::move(choices)));
+    }
+}
+
+void StageWindows::SetDealCaption(const std::string& caption) {
+    PopUpManager* m = Manager();
+    if (m == nullptr || m->winNormalScreen == nullptr) {
+        return;
+    }
+    if (auto* result = m->winNormalScreen->GetComponent<ResultWindowScreen>(); result && result->dealText) {
+        result->dealText->SetText(caption);
     }
 }
 

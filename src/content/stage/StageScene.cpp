@@ -174,9 +174,10 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     if (!landscape) {
         hud->topPanelPortrait = top;
     }
-    // Whether the table can still be won, in a strip just under the top panel; hidden while unknown.
+    // Whether the table can still be won, in a strip above the bottom panel and left of the auto-complete
+    // button; hidden while unknown.
     GameObject* winnable = GameObject::Create("WinnableIndicator", layout);
-    Place(winnable->Transform(), {0.5f, 1}, {0, -L::TopPanelHeight - L::WinnableSize.y / 2}, L::WinnableSize);
+    Place(winnable->Transform(), {0.5f, 0}, L::WinnablePosition, L::WinnableSize);
     auto* winnableImage = winnable->AddComponent<Image>();
     winnableImage->SetColor({0, 0, 0, 0.45f});
     winnableImage->SetRaycastTarget(false);

@@ -19,8 +19,9 @@ inline constexpr int StatusFontSize = 40;
 inline constexpr int ModeFontSize = 30;
 inline constexpr float StatusColumnWidth = 340;
 
-// The winnable indicator's strip under the top panel.
-inline constexpr platform::Vector2 WinnableSize{1000, 48};
+// The winnable indicator's strip above the bottom panel.
+inline constexpr platform::Vector2 WinnableSize{720, 48};
+inline constexpr platform::Vector2 WinnablePosition{-140, 200};
 inline constexpr int WinnableFontSize = 30;
 
 // The bottom panel: a row of buttons; closed it slides below the screen edge.

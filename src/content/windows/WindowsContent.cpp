@@ -293,6 +293,9 @@ GameObject* BuildResultScreen(GameObject* holder) {
           {L::ResultColumns[1], top}, cell, true);
     Label(panel, "Best", "BEST", 30, L::SoftInk, TextAnchor::MiddleCenter, {L::ResultColumns[2], top}, cell,
           true);
+    // The deal's number sits in the free corner left of the column heads.
+    result->dealText = Label(panel, "DealCaption", "", 24, L::SoftInk, TextAnchor::MiddleCenter,
+                             {L::ResultColumns[0], top}, {cell.x + 40, cell.y});
     const char* names[3] = {"Score", "Time", "Moves"};
     Text* current[3];
     Text* best[3];
