@@ -222,6 +222,7 @@ private:
     void ShowWinnable(solver::Winnable answer);
     void ForgetWinnable();
     bool TableAtRest() const;
+    int CardsHome() const;
     platform::Routine UndoToWinnableRoutine(int step);
     std::unique_ptr<WinnableWatch> winnableWatch_;
     solver::Winnable shownWinnable_ = solver::Winnable::Unknown;

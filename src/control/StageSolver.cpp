@@ -50,6 +50,14 @@ void StageManager::ShowWinnable(solver::Winnable answer) {
     }
 }
 
+int StageManager::CardsHome() const {
+    int home = 0;
+    for (int f = Board::FirstFoundationIndex; f <= Board::LastFoundationIndex; ++f) {
+        home += gameLogic->board.CountInZone(f);
+    }
+    return home;
+}
+
 bool StageManager::TableAtRest() const {
     if (!gameLogic || rebuilding_ || replaying || !IsLogicLive() || !TableInPlay()) {
         return false;
@@ -68,17 +76,20 @@ void StageManager::WatchWinnable() {
         ShowWinnable(solver::Winnable::Unknown);
         return;
     }
+    if (gameLogic && CardsHome() == 52) {
+        // A won table has nothing left to find, and an answer about an earlier position must not stay.
+        if (winnableWatch_ && winnableWatch_->Position()) {
+            winnableWatch_->Clear();
+        }
+        ShowWinnable(solver::Winnable::Unknown);
+        return;
+    }
     if (playingLine_ || (scoreKeeper && scoreKeeper->isWon)) {
         return;
     }
     if (TableAtRest()) {
         solver::Position now =
             solver::PositionFromBoard(gameLogic->board, GameSettings::Instance().isOneCardSet, RedealsLeft());
-        int home = now.home[0] + now.home[1] + now.home[2] + now.home[3];
-        if (home == 52) {
-            ShowWinnable(solver::Winnable::Unknown);
-            return;
-        }
         WinnableWatch& watch = Watch();
         if (!watch.Position() || *watch.Position() != now) {
             watch.Request(now);

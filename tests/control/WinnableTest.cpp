@@ -80,6 +80,8 @@ TEST_F(WinnableTest, ContinueFromHereThirtyMovesInWinsTheDealOnTheTable) {
     EXPECT_TRUE(Manager().gameLogic->IsWon());
     EXPECT_TRUE(Differences().empty()) << "view and logic in step";
     EXPECT_EQ(DealtIds(), dealt) << "the deal was not dealt again";
+    EXPECT_EQ(Answer(), solver::Winnable::Unknown) << "no answer of the position before the playback is kept";
+    EXPECT_EQ(Indicator(), "");
     harness->StepSeconds(1.0);
     EXPECT_NE(platform::GameObject::FindGlobal("Restart"), nullptr) << "the done dialog asks what next";
 }
