@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,8 @@ public:
     // The table is known lost and an earlier position of this game was known winnable.
     bool CanUndoToWinnable() const override;
     void UndoToWinnable() override;
+    // The undo back to the last winnable position is under way.
+    bool UndoingToWinnable() const { return undoingToWinnable_; }
     // "Deal 1234 · Draw 3", or only the draw mode for a deal that is not one of the file's.
     std::string DealCaption() const override;
     // Deals number `text` of the current draw mode's file; an empty result when dealt, else the message for
@@ -223,11 +226,13 @@ private:
     void ForgetWinnable();
     bool TableAtRest() const;
     int CardsHome() const;
-    platform::Routine UndoToWinnableRoutine(int step);
+    platform::Routine UndoToWinnableRoutine();
+    solver::Position CurrentPosition() const;
     std::unique_ptr<WinnableWatch> winnableWatch_;
     solver::Winnable shownWinnable_ = solver::Winnable::Unknown;
-    // History length at the last position found winnable; -1 for none in this game.
-    int lastWinnableStep_ = -1;
+    // The last position of this game the solver found winnable.
+    std::optional<solver::Position> lastWinnable_;
+    bool undoingToWinnable_ = false;
     // The solver's line plays on the table.
     bool playingLine_ = false;
     // From emptying the table for a new deal until that deal is built.

@@ -58,6 +58,10 @@ int StageManager::CardsHome() const {
     return home;
 }
 
+solver::Position StageManager::CurrentPosition() const {
+    return solver::PositionFromBoard(gameLogic->board, GameSettings::Instance().isOneCardSet, RedealsLeft());
+}
+
 bool StageManager::TableAtRest() const {
     if (!gameLogic || rebuilding_ || replaying || !IsLogicLive() || !TableInPlay()) {
         return false;
@@ -87,12 +91,16 @@ void StageManager::WatchWinnable() {
     if (playingLine_ || (scoreKeeper && scoreKeeper->isWon)) {
         return;
     }
+    if (undoingToWinnable_) {
+        // The positions passed on the way back are not worth a search.
+        ShowWinnable(solver::Winnable::Unknown);
+        return;
+    }
     if (TableAtRest()) {
-        solver::Position now =
-            solver::PositionFromBoard(gameLogic->board, GameSettings::Instance().isOneCardSet, RedealsLeft());
+        solver::Position now = CurrentPosition();
         WinnableWatch& watch = Watch();
         if (!watch.Position() || *watch.Position() != now) {
-            watch.Request(now);
+            watch.Request(now, winnableLimits);
         }
     } else if (winnableWatch_ && winnableWatch_->Position() && !playingLine_) {
         // The table is changing: the answer about the last position says nothing about the next.
@@ -102,8 +110,9 @@ void StageManager::WatchWinnable() {
     if (!winnableWatch_) {
         return;
     }
+    // The answer may come in while the next move already plays: it belongs to the position it was asked of.
     if (winnableWatch_->Poll() && winnableWatch_->Answer() == solver::Winnable::Yes) {
-        lastWinnableStep_ = int(history.Count());
+        lastWinnable_ = winnableWatch_->Position();
     }
     ShowWinnable(winnableWatch_->Answer());
 }
@@ -127,8 +136,9 @@ void StageManager::WaitForWinnable() {
 }
 
 void StageManager::ForgetWinnable() {
-    lastWinnableStep_ = -1;
+    lastWinnable_.reset();
     playingLine_ = false;
+    undoingToWinnable_ = false;
     if (winnableWatch_) {
         winnableWatch_->Clear();
     }
@@ -136,15 +146,12 @@ void StageManager::ForgetWinnable() {
 }
 
 bool StageManager::CanUndoToWinnable() const {
-    return WinnableAnswer() == solver::Winnable::No && lastWinnableStep_ >= 0 &&
-           lastWinnableStep_ < int(history.Count());
+    return WinnableAnswer() == solver::Winnable::No && lastWinnable_.has_value() && history.CanUndo();
 }
 
 void StageManager::ContinueFromHere() {
     const bool current = winnableWatch_ && winnableWatch_->Position() && TableAtRest() &&
-                         *winnableWatch_->Position() ==
-                             solver::PositionFromBoard(gameLogic->board, GameSettings::Instance().isOneCardSet,
-                                                       RedealsLeft());
+                         *winnableWatch_->Position() == CurrentPosition();
     if (WinnableAnswer() != solver::Winnable::Yes || !current) {
         platform::Log::Info("Continue from here: the table is not known to be winnable; nothing is played");
         return;
@@ -192,11 +199,13 @@ void StageManager::UndoToWinnable() {
         platform::Log::Info("Undo to the last winnable position: there is none to go back to");
         return;
     }
-    StartRoutine(UndoToWinnableRoutine(lastWinnableStep_));
+    StartRoutine(UndoToWinnableRoutine());
 }
 
-platform::Routine StageManager::UndoToWinnableRoutine(int step) {
-    while (int(history.Count()) > step && history.CanUndo()) {
+platform::Routine StageManager::UndoToWinnableRoutine() {
+    // Undo after undo until the table is that position again (or nothing is left to undo).
+    undoingToWinnable_ = true;
+    while (history.CanUndo() && lastWinnable_ && CurrentPosition() != *lastWinnable_) {
         UndoMove();
         // One undo at a time: each glides its cards back before the next starts.
         while (table != nullptr && table->AnyCardGliding()) {
@@ -204,6 +213,7 @@ platform::Routine StageManager::UndoToWinnableRoutine(int step) {
         }
         co_await platform::EndOfFrame();
     }
+    undoingToWinnable_ = false;
 }
 
 std::string StageManager::DealCaption() const {

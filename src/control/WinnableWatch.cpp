@@ -18,7 +18,7 @@ WinnableWatch::~WinnableWatch() {
     }
 }
 
-void WinnableWatch::Request(const solver::Position& position) {
+void WinnableWatch::Request(const solver::Position& position, const solver::PlayLimits& limits) {
     position_ = position;
     answer_ = solver::Winnable::Unknown;
     line_.clear();
@@ -26,6 +26,9 @@ void WinnableWatch::Request(const solver::Position& position) {
     {
         std::lock_guard lock(mutex_);
         job_ = position;
+        jobLimits_ = limits;
+        jobLimits_.cancel = &cancel_;
+        limits_.timeLimit = limits.timeLimit;
         ++requested_;
         result_.reset();
         cancel_ = true;
@@ -84,9 +87,10 @@ void WinnableWatch::Work() {
         solver::Position position = std::move(*job_);
         job_.reset();
         uint64_t number = requested_;
+        const solver::PlayLimits limits = jobLimits_;
         cancel_ = false;
         lock.unlock();
-        solver::PlayResult result = solver::SearchWinnable(position, limits_);
+        solver::PlayResult result = solver::SearchWinnable(position, limits);
         lock.lock();
         // A search overtaken by a newer position is dropped unseen.
         if (number == requested_) {

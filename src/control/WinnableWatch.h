@@ -20,8 +20,9 @@ public:
     WinnableWatch(const WinnableWatch&) = delete;
     WinnableWatch& operator=(const WinnableWatch&) = delete;
 
-    // Searches this position from now on; the answer is Unknown until its search ends.
-    void Request(const solver::Position& position);
+    // Searches this position from now on with these bounds; the answer is Unknown until its search ends.
+    void Request(const solver::Position& position, const solver::PlayLimits& limits);
+    void Request(const solver::Position& position) { Request(position, limits_); }
     // Stops any search and forgets the position.
     void Clear();
     // Takes the answer for the position last requested once its search has ended; true when it came now.
@@ -52,6 +53,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable done_;
     std::optional<solver::Position> job_;
+    solver::PlayLimits jobLimits_;
     uint64_t requested_ = 0;
     uint64_t finished_ = 0;
     std::optional<solver::PlayResult> result_;

@@ -132,9 +132,8 @@ public:
         }
     }
 
-    // Play searches: every part of a run may move, so that "no win" covers every line of play.
-    void SetPlay(uint64_t memoryLimit, const std::atomic<bool>* cancel) {
-        allSplits_ = true;
+    void SetPlay(uint64_t memoryLimit, const std::atomic<bool>* cancel, bool everySplit) {
+        allSplits_ = everySplit;
         memoryLimit_ = memoryLimit;
         cancel_ = cancel;
     }
@@ -828,11 +827,18 @@ PlayResult SearchWinnable(const Position& position, const PlayLimits& limits) {
     SolveLimits solve;
     solve.maxRedeals = position.redealsLeft;
     Search search(position, solve);
-    search.SetPlay(limits.memoryLimit, limits.cancel);
+    search.SetPlay(limits.memoryLimit, limits.cancel, limits.everySplit);
     // The first win found is enough: no search for a shorter one.
     SolveResult found = search.Run(3, limits.stateLimit, 0, INT32_MAX, limits.timeLimit);
     result.states = found.states;
     result.seconds = found.seconds;
+    if (found.status == SolveStatus::Unsolvable && !limits.everySplit) {
+        // A win may need a run split that the narrow search left out: "no win" only once the wide one agrees.
+        search.SetPlay(limits.memoryLimit, limits.cancel, true);
+        found = search.Run(3, limits.stateLimit, 0, INT32_MAX, std::max(0.0, limits.timeLimit - result.seconds));
+        result.states = std::max(result.states, found.states);
+        result.seconds += found.seconds;
+    }
     result.peakBytes = search.PeakBytes();
     result.cancelled = search.Cancelled();
     if (found.status == SolveStatus::Solved) {

@@ -105,6 +105,9 @@ struct PlayLimits {
     double timeLimit = 1.0;
     // Set from another thread to stop the search at its next step; it then answers Unknown.
     const std::atomic<bool>* cancel = nullptr;
+    // The narrow search lets a run split only to free a card to go home; it finds most wins quickly, and
+    // its "no win" is then checked by a wide search that splits runs anywhere. True searches wide at once.
+    bool everySplit = false;
 };
 
 enum class Winnable { Unknown, Yes, No };

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,8 @@ protected:
     }
 
     solver::Winnable Answer() {
+        // The state limit decides, never the machine's speed.
+        Manager().winnableLimits.timeLimit = 600;
         harness->Step(2);
         Manager().WaitForWinnable();
         harness->Step(2);
@@ -104,6 +108,45 @@ TEST_F(WinnableTest, SwitchedOffNothingIsSearchedOrShown) {
     EXPECT_EQ(Answer(), solver::Winnable::Unknown);
     EXPECT_EQ(Indicator(), "");
     EXPECT_FALSE(Manager().WinnableSearching());
+}
+
+// The stock turned through without a card played, with no redeal to come: the waste's cards come back
+// only top first, and this deal cannot be won that way; undoing back to the last winnable position can.
+TEST_F(WinnableTest, ALostTableSaysSoAndTheMenuUndoesBackToAWinnablePosition) {
+    const char* shots = std::getenv("WINNABLE_SHOTS");
+    render = shots != nullptr;
+    configure = [](GameSettings& s) {
+        CumulativeVegasDrawOne(s, 0);
+        DealLibrary library(platform::Resources::LoadText(s.textAssetOneCard), true);
+        s.calendarData = library.GetDeal(0);
+    };
+    StartApp();
+    ASSERT_EQ(Answer(), solver::Winnable::Yes);
+    while (StockCount() > 0) {
+        TapStock();
+    }
+    ASSERT_EQ(Answer(), solver::Winnable::No);
+    EXPECT_EQ(Indicator(), HUDController::NotWinnableText);
+    if (shots != nullptr) {
+        harness->Step(2);
+        EXPECT_TRUE(harness->Screenshot(std::filesystem::path(shots) / "indicator_not_winnable.png"));
+    }
+    const std::size_t lost = Manager().history.Count();
+
+    Press("NewButton");
+    harness->Step(2);
+    platform::GameObject* row = platform::GameObject::FindGlobal("MenuRow5");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetComponentInChildren<platform::Text>()->GetText(), HUDController::UndoToWinnableText);
+    Press("MenuRow5");
+    harness->Step(2);
+    EXPECT_TRUE(Manager().UndoingToWinnable());
+    ASSERT_TRUE(harness->StepUntil([&] { return !Manager().UndoingToWinnable() && Settled(); }, 6000));
+    EXPECT_LT(Manager().history.Count(), lost);
+    EXPECT_EQ(Answer(), solver::Winnable::Yes) << "undone to a position the solver had found winnable; steps "
+                                                << Manager().history.Count() << " of " << lost;
+    EXPECT_EQ(Indicator(), HUDController::WinnableText);
+    EXPECT_TRUE(Differences().empty());
 }
 
 // Through the menu and the input window, as a player types it.
