@@ -89,13 +89,18 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 // Arguments: draw one (1) or three (0), the random player's moves before the search, every split of a run
-// (1) or only those that free a card to go home (0, the game's choice). Each iteration
+// (1) or only those that free a card to go home (0, the game's choice), a state limit in thousands
+// (0: the game's). Each iteration
 // searches every position once with the limits the game uses.
 void BM_PlaySearch(benchmark::State& state) {
     const bool drawOne = state.range(0) != 0;
     const std::vector<solver::Position> positions = Positions(drawOne, static_cast<int>(state.range(1)));
     solver::PlayLimits limits;
     limits.everySplit = state.range(2) != 0;
+    if (state.range(3) > 0) {
+        limits.stateLimit = static_cast<uint32_t>(state.range(3)) * 1000;
+        limits.memoryLimit = std::size_t{60} << 20;
+    }
     std::vector<double> ms;
     int unknown = 0, no = 0;
     std::size_t peak = 0;
@@ -116,8 +121,9 @@ void BM_PlaySearch(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peak) / (1 << 20);
 }
 BENCHMARK(BM_PlaySearch)
-    ->ArgsProduct({{1, 0}, {0, 20, 40, 60}, {0, 1}})
-    ->ArgNames({"draw1", "moves", "every_split"})
+    ->ArgsProduct({{1, 0}, {0, 20, 40, 60}, {0, 1}, {0}})
+    ->ArgsProduct({{1}, {20, 40, 60}, {0}, {300}})
+    ->ArgNames({"draw1", "moves", "every_split", "kstates"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
