@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "logic/MovementKind.h"
+#include "solver/Solver.h"
 
 // What the HUD's game buttons ask of the stage manager.
 class IGameControls {
@@ -28,4 +31,14 @@ public:
     // Solution playback: go on at a speed, or hold where it is.
     virtual void ContinueSolution(MovementKind speed) = 0;
     virtual void PauseSolution() = 0;
+
+    // The search for a win from the table: its answer, playing its line, going back to a winnable position.
+    virtual solver::Winnable WinnableAnswer() const { return solver::Winnable::Unknown; }
+    virtual void ContinueFromHere() {}
+    virtual bool CanUndoToWinnable() const { return false; }
+    virtual void UndoToWinnable() {}
+    // "Deal 1234 · Draw 3" of the deal on the table.
+    virtual std::string DealCaption() const { return {}; }
+    // Deals the file's deal of that number; empty when dealt, else why nothing changed.
+    virtual std::string PlayDealNumber(const std::string& /*text*/) { return "No deals here."; }
 };

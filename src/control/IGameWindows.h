@@ -24,10 +24,15 @@ public:
     virtual void ShowResult(const std::array<std::pair<std::string, std::string>, 3>& lines, bool won,
                             std::vector<WindowChoice> choices) = 0;
     // The scrolling result of a daily-challenge game: the heading's score text, text lines, won, choices.
+    // The deal's caption the next result window shows.
+    virtual void SetDealCaption(const std::string& /*caption*/) {}
     virtual void ShowScroll(const std::string& score, std::vector<std::string> lines, bool won,
                             std::vector<WindowChoice> choices) = 0;
     virtual void ShowDialog(const std::string& title, const std::string& text,
                             std::vector<WindowChoice> choices) = 0;
+    // A window with one line to edit, OK and Cancel; OK hands the text to onOk after the window closes.
+    virtual void ShowInput(const std::string& /*title*/, const std::string& /*text*/, const std::string& /*hint*/,
+                           std::function<void(const std::string&)> /*onOk*/) {}
     virtual void ClosePopUp() = 0;
     virtual void ShowCalendar() = 0;
     virtual void ShowSettings() = 0;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "solver/Solver.h"
+
 // What the stage manager and the score keeper show on the HUD over the table.
 class IHudView {
 public:
@@ -17,4 +19,6 @@ public:
     // Shows the full-screen (full) or partial tap catcher; a tap on it runs the callback, when there is one.
     virtual void setTrigger(bool full, std::function<void()> callback) = 0;
     virtual void HideTriggers() = 0;
+    // The answer of the search for a win from the table; Unknown shows nothing.
+    virtual void SetWinnable(solver::Winnable /*answer*/) {}
 };

@@ -23,6 +23,7 @@
 void StageManager::ResetGameState() {
     spImageAlpha = 0;
     history.Clear();
+    ForgetWinnable();
     ClearTableState();
 }
 

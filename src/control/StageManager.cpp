@@ -8,6 +8,7 @@
 #include "control/IntervalTimer.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageViewSwitch.h"
+#include "control/WinnableWatch.h"
 #include "logic/TableMirror.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PrefsStore.h"
@@ -117,6 +118,7 @@ void StageManager::Tick(float dt) {
     if (!scoreKeeper || !gameLogic) {
         return;
     }
+    WatchWinnable();
     const GameSettings& s = GameSettings::Instance();
     // The clock stands still while the main menu covers the game.
     if (!s.isGameStarted || scoreKeeper->isWon || s.isMenu) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "control/IGameControls.h"
@@ -15,6 +17,7 @@
 #include "persistence/ContinueModeGame.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "solver/Solver.h"
 
 class CommandListUpdater;
 class GameFlowDispatcher;
@@ -28,6 +31,7 @@ class IStageTable;
 class ScoreKeeper;
 class TableMirror;
 class StatsSettings;
+class WinnableWatch;
 
 // The controller of the one game on the table. Its operations live in one source file per concern:
 // StageManager.cpp (life cycle, clock and state checks, the logic's reports, the buttons), StageDeal.cpp
@@ -74,6 +78,8 @@ public:
     float overlayAlphaMax = 0.5f;
     // The random source of the automatic hint.
     RandomHelper random;
+    // The bounds of the search for a win from the table (set before the first search).
+    solver::PlayLimits winnableLimits;
 
     StageManager();
     ~StageManager() override;
@@ -166,6 +172,25 @@ public:
     // Sets the speed of the next card movements on the table.
     void SetSpeed(MovementKind kind);
 
+    // StageSolver.cpp: the search for a win from the table, run after every change once the table is at
+    // rest. The answer about the table as it is now; Unknown while it is searched or changing.
+    solver::Winnable WinnableAnswer() const override;
+    bool WinnableSearching() const;
+    // Blocks until the running search has answered (scripts and tests only).
+    void WaitForWinnable();
+    // Plays the solver's line from the table as it is, through the playback controls.
+    void ContinueFromHere() override;
+    // The table is known lost and an earlier position of this game was known winnable.
+    bool CanUndoToWinnable() const override;
+    void UndoToWinnable() override;
+    // The undo back to the last winnable position is under way.
+    bool UndoingToWinnable() const { return undoingToWinnable_; }
+    // "Deal 1234 · Draw 3", or only the draw mode for a deal that is not one of the file's.
+    std::string DealCaption() const override;
+    // Deals number `text` of the current draw mode's file; an empty result when dealt, else the message for
+    // the player and nothing changes.
+    std::string PlayDealNumber(const std::string& text) override;
+
 protected:
     void OnShiftDeck(bool undo) override;
     void OnReverseDeck(bool undo) override;
@@ -199,6 +224,21 @@ private:
     StageManager& FlowTarget();
     bool TableInPlay() const;
     void StopAutoMove();
+    WinnableWatch& Watch();
+    void WatchWinnable();
+    void ShowWinnable(solver::Winnable answer);
+    void ForgetWinnable();
+    bool TableAtRest() const;
+    int CardsHome() const;
+    platform::Routine UndoToWinnableRoutine();
+    solver::Position CurrentPosition() const;
+    std::unique_ptr<WinnableWatch> winnableWatch_;
+    solver::Winnable shownWinnable_ = solver::Winnable::Unknown;
+    // The last position of this game the solver found winnable.
+    std::optional<solver::Position> lastWinnable_;
+    bool undoingToWinnable_ = false;
+    // The solver's line plays on the table.
+    bool playingLine_ = false;
     // From emptying the table for a new deal until that deal is built.
     bool rebuilding_ = false;
     platform::RoutineHandle autoMoveHandle_;

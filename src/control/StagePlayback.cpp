@@ -61,6 +61,7 @@ platform::Routine StageManager::PlaybackRoutine() {
 }
 
 void StageManager::LeaveSolutionLayout() {
+    playingLine_ = false;
     if (commandUpdater != nullptr) {
         commandUpdater->Reset();
     }

@@ -89,6 +89,7 @@ void StageManager::ResultWindow() {
                              }
                              StartNextGame();
                          }};
+    windows->SetDealCaption(DealCaption());
     windows->ShowResult(lines, scoreKeeper->isWon, {newGame});
 }
 

@@ -17,6 +17,8 @@
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/Graphic.h"
+#include "platform/InputField.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "table/CardItem.h"
@@ -234,6 +236,37 @@ bool ScriptPlayer::RunLine(const std::string& line) {
         }
         manager->OnComplete80();
         Settle();
+    } else if (command == "winnable") {
+        // The indicator's answer once the search of the settled table has ended.
+        StageManager* manager = StageManager::instance();
+        if (manager == nullptr) {
+            platform::Log::Error("Script: no stage manager for winnable");
+            return false;
+        }
+        Settle();
+        Step();
+        manager->WaitForWinnable();
+        Step();
+        const solver::Winnable answer = manager->WinnableAnswer();
+        out << "winnable "
+            << (answer == solver::Winnable::Yes  ? "yes"
+                : answer == solver::Winnable::No ? "no"
+                                                 : "unknown")
+            << "\n";
+        out.flush();
+    } else if (command == "type") {
+        std::string text;
+        std::getline(words >> std::ws, text);
+        if (platform::InputField::Focused() == nullptr || text.empty() || text.size() >= 32) {
+            platform::Log::Error("Script: type needs an input field being edited and 1 to 31 characters");
+            return false;
+        }
+        // As the keyboard types: one text event through the engine's queue.
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        text.copy(event.text.text, text.size());
+        SDL_PushEvent(&event);
+        Step();
     } else if (command == "log") {
         for (const std::string& logLine : logged.TakeNew()) {
             out << "log " << logLine << "\n";

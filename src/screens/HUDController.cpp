@@ -160,6 +160,21 @@ void HUDController::UpdateGameMode() {
     }
 }
 
+void HUDController::SetWinnable(solver::Winnable answer) {
+    for (platform::Text* label : winnableLabels) {
+        if (answer == solver::Winnable::Yes) {
+            label->SetText(WinnableText);
+            label->SetColor({0.62f, 0.95f, 0.62f, 1});
+        } else if (answer == solver::Winnable::No) {
+            label->SetText(NotWinnableText);
+            label->SetColor({1, 0.7f, 0.62f, 1});
+        }
+        if (platform::GameObject* strip = label->Owner().Parent()) {
+            strip->SetActive(answer != solver::Winnable::Unknown);
+        }
+    }
+}
+
 void HUDController::setTrigger(bool full, std::function<void()> callback) {
     triggerAction = std::move(callback);
     if (full && triggerFull != nullptr) {
@@ -226,12 +241,23 @@ void HUDController::OnNewPressed() {
     } else {
         Notify();
         if (popUpWindow != nullptr) {
+            // The way out from here: the solver's line when the table can be won, back to the last winnable
+            // position when it cannot; grey while the answer is not known.
+            ActionItem fromHere(ContinueFromHereText);
+            if (gameControls != nullptr && gameControls->WinnableAnswer() == solver::Winnable::Yes) {
+                fromHere.SetCallback([this] { OnContinueFromHereChosen(); });
+            } else if (gameControls != nullptr && gameControls->CanUndoToWinnable()) {
+                fromHere.SetLabel(UndoToWinnableText).SetCallback([this] { OnUndoToWinnableChosen(); });
+            }
             popUpWindow->show(std::vector<ActionItem>{
                 ActionItem("Daily Challenge", [this] { OnDailyChallengeChosen(); }),
                 ActionItem("Random Shuffle", [this] { OnRandomShuffleChosen(); }),
                 ActionItem("Winning Deal", [this] { OnWinningDealChosen(); }),
                 ActionItem("Restart This Game", [this] { OnRestartChosen(); }),
                 ActionItem("Stats", [this] { OnStatsChosen(); }),
+                fromHere,
+                ActionItem(PlayDealNumberText, [this] { OnPlayDealNumberChosen(); }),
+                ActionItem(gameControls != nullptr ? gameControls->DealCaption() : std::string()),
             });
         }
     }
@@ -413,6 +439,35 @@ void HUDController::OnRestartChosen() {
     if (popUpWindow != nullptr) {
         popUpWindow->hide();
     }
+}
+
+void HUDController::OnContinueFromHereChosen() {
+    CloseMenu();
+    if (gameControls != nullptr) {
+        gameControls->ContinueFromHere();
+    }
+}
+
+void HUDController::OnUndoToWinnableChosen() {
+    CloseMenu();
+    if (gameControls != nullptr) {
+        gameControls->UndoToWinnable();
+    }
+}
+
+void HUDController::OnPlayDealNumberChosen() {
+    CloseMenu();
+    if (windows == nullptr || gameControls == nullptr) {
+        return;
+    }
+    IGameControls* controls = gameControls;
+    IGameWindows* shown = windows;
+    windows->ShowInput(PlayDealNumberText, "", "Deal number", [controls, shown](const std::string& text) {
+        std::string problem = controls->PlayDealNumber(text);
+        if (!problem.empty()) {
+            shown->ShowDialog("No such deal", problem, {WindowChoice{"OK", 0, [shown] { shown->ClosePopUp(); }}});
+        }
+    });
 }
 
 void HUDController::OnStatsChosen() {

@@ -37,6 +37,8 @@ public:
     HideBottomPanelAnim* bottomPanelLandscape = nullptr;
     SmartOrientationHUD* smartOrientationHUD = nullptr;
     std::vector<platform::Text*> playModes;
+    // The winnable indicator's label in each layout; its parent object shows and hides it.
+    std::vector<platform::Text*> winnableLabels;
     std::vector<platform::GameObject*> buttonAutoComplete;
     platform::GameObject* portraitLayout = nullptr;
     platform::GameObject* landSpaceLayout = nullptr;
@@ -78,6 +80,9 @@ public:
     void VisibleButtonComplete(bool visible) override;
     void VisibleButtonsAction(bool enabled) override;
     void SetSolutionLayout(bool on) override;
+    void SetWinnable(solver::Winnable answer) override;
+    static constexpr const char* WinnableText = "Still winnable";
+    static constexpr const char* NotWinnableText = "No way to win from here: undo or start a new deal";
     void ToggleBottomPanel() override;
     void RefreshLayout() override;
     void UpdateGameMode() override;
@@ -110,6 +115,12 @@ public:
     void OnWinningDealChosen();
     void OnRestartChosen();
     void OnStatsChosen();
+    void OnContinueFromHereChosen();
+    void OnUndoToWinnableChosen();
+    void OnPlayDealNumberChosen();
+    static constexpr const char* ContinueFromHereText = "Continue from here";
+    static constexpr const char* UndoToWinnableText = "Undo to last winnable";
+    static constexpr const char* PlayDealNumberText = "Play a deal by number";
     void ShowNewGameAd();
 
 private:

@@ -1,6 +1,7 @@
 #include "screens/InputWindowScreen.h"
 
 #include "platform/GameObject.h"
+#include "platform/InputField.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "screens/DialogWindowScreen.h"
@@ -11,7 +12,9 @@ void InputWindowScreen::Init(const std::string& title, const std::string& initia
     if (headText) {
         headText->SetText(title);
     }
-    if (inputField) {
+    if (field) {
+        field->SetText(initialText);
+    } else if (inputField) {
         inputField->SetText(initialText);
     }
     if (hintText) {
@@ -19,22 +22,37 @@ void InputWindowScreen::Init(const std::string& title, const std::string& initia
     }
     choices = std::move(choicesValue);
     callback = std::move(callbackValue);
+    for (platform::GameObject* button : createdButtons) {
+        // Out of the row's layout now; freed at the end of the frame.
+        button->SetActive(false);
+        platform::GameObject::Destroy(button);
+    }
+    createdButtons.clear();
 }
 
 void InputWindowScreen::Build() {
     for (const DialogChoice& choice : choices) {
-        createdButtons.push_back(MakeChoiceButton(buttonPref, &Transform(), choice));
+        createdButtons.push_back(MakeChoiceButton(buttonPref, buttonsRT ? buttonsRT : &Transform(), choice));
     }
 }
 
 void InputWindowScreen::OnEndEdit() {
     if (callback) {
-        callback(inputField ? inputField->GetText() : std::string());
+        callback(Text());
     }
 }
 
+std::string InputWindowScreen::Text() const {
+    if (field) {
+        return field->GetText();
+    }
+    return inputField ? inputField->GetText() : std::string();
+}
+
 void InputWindowScreen::OnDelete() {
-    if (inputField) {
+    if (field) {
+        field->SetText("");
+    } else if (inputField) {
         inputField->SetText("");
     }
 }

@@ -1,5 +1,7 @@
 #include "screens/PopUpManager.h"
 
+#include "screens/InputWindowScreen.h"
+
 #include "control/ISoundEffects.h"
 #include "persistence/GameSettings.h"
 
@@ -116,6 +118,34 @@ void PopUpManager::ShowDialog(const std::string& title, const std::string& text,
         dialog->Build();
     }
     Show(dialogScreen, PopUpDirection::FromRight, {});
+}
+
+void PopUpManager::ShowInput(const std::string& title, const std::string& text, const std::string& hint,
+                             std::function<void(const std::string&)> onOk) {
+    if (!inputScreen || (animator && animator->IsPresentWindowInPopUp(inputScreen))) {
+        return;
+    }
+    Place(inputScreen);
+    auto* input = inputScreen->GetComponent<InputWindowScreen>();
+    if (input == nullptr) {
+        return;
+    }
+    auto ok = [this, input, onOk] {
+        std::string edited = input->Text();
+        Close();
+        if (onOk) {
+            onOk(edited);
+        }
+    };
+    input->Init(title, text, hint, {DialogChoice("OK", 4, ok), DialogChoice("Cancel", 0, [this] { Close(); })},
+                {});
+    input->Build();
+    // Named apart from the dialogs' own OK buttons, for the scripted mode.
+    if (input->createdButtons.size() == 2) {
+        input->createdButtons[0]->SetName("InputOK");
+        input->createdButtons[1]->SetName("InputCancel");
+    }
+    Show(inputScreen, PopUpDirection::FromRight, {});
 }
 
 void PopUpManager::ShowResult(std::optional<ResultLine> head, std::vector<ResultLine> lines, bool flag,

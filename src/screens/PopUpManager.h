@@ -32,6 +32,7 @@ public:
     platform::GameObject* statsScreen = nullptr;
     platform::GameObject* calendarScreen = nullptr;
     platform::GameObject* dialogScreen = nullptr;
+    platform::GameObject* inputScreen = nullptr;
     platform::GameObject* winEffectScreen = nullptr;
     platform::GameObject* winNormalScreen = nullptr;
     platform::GameObject* winDailyScreen = nullptr;
@@ -57,6 +58,9 @@ public:
     void ShowManual();
     // Fills the dialog and makes its buttons, then shows it; nothing when a dialog is already open.
     void ShowDialog(const std::string& title, const std::string& text, std::vector<DialogChoice> choices);
+    // One line to edit with OK and Cancel; OK closes the window, then hands the text to onOk.
+    void ShowInput(const std::string& title, const std::string& text, const std::string& hint,
+                   std::function<void(const std::string&)> onOk);
     void ShowResult(std::optional<ResultLine> head, std::vector<ResultLine> lines, bool flag,
                     std::vector<DialogChoice> choices);
     void ShowScroll(std::optional<ResultLine> head, std::vector<ResultLine> lines, bool flag,

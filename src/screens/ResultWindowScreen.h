@@ -26,6 +26,8 @@ public:
     static constexpr float LandscapeScale = 0.7f;
 
     platform::Text* currentMovesText = nullptr;
+    // "Deal 1234 · Draw 3" of the game that ended.
+    platform::Text* dealText = nullptr;
     platform::Text* bestMovesText = nullptr;
     platform::Text* currentScoreText = nullptr;
     platform::Text* bestScoreText = nullptr;

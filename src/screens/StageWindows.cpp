@@ -2,7 +2,10 @@
 
 #include "ads/AdsController.h"
 #include "platform/Log.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "screens/PopUpManager.h"
+#include "screens/ResultWindowScreen.h"
 
 namespace {
 constexpr platform::Color kWhite{1, 1, 1, 1};
@@ -44,6 +47,16 @@ void StageWindows::ShowResult(const std::array<std::pair<std::string, std::strin
     }
 }
 
+void StageWindows::SetDealCaption(const std::string& caption) {
+    PopUpManager* m = Manager();
+    if (m == nullptr || m->winNormalScreen == nullptr) {
+        return;
+    }
+    if (auto* result = m->winNormalScreen->GetComponent<ResultWindowScreen>(); result && result->dealText) {
+        result->dealText->SetText(caption);
+    }
+}
+
 void StageWindows::ShowScroll(const std::string& score, std::vector<std::string> lines, bool won,
                               std::vector<WindowChoice> choices) {
     if (auto* m = Manager()) {
@@ -63,6 +76,13 @@ void StageWindows::ShowDialog(const std::string& title, const std::string& text,
                               std::vector<WindowChoice> choices) {
     if (auto* m = Manager()) {
         m->ShowDialog(title, text, ToChoices(std::move(choices)));
+    }
+}
+
+void StageWindows::ShowInput(const std::string& title, const std::string& text, const std::string& hint,
+                             std::function<void(const std::string&)> onOk) {
+    if (auto* m = Manager()) {
+        m->ShowInput(title, text, hint, std::move(onOk));
     }
 }
 

@@ -17,10 +17,13 @@ public:
     void ShowWin(std::function<void()> onClosed) override;
     void ShowResult(const std::array<std::pair<std::string, std::string>, 3>& lines, bool won,
                     std::vector<WindowChoice> choices) override;
+    void SetDealCaption(const std::string& caption) override;
     void ShowScroll(const std::string& score, std::vector<std::string> lines, bool won,
                     std::vector<WindowChoice> choices) override;
     void ShowDialog(const std::string& title, const std::string& text,
                     std::vector<WindowChoice> choices) override;
+    void ShowInput(const std::string& title, const std::string& text, const std::string& hint,
+                   std::function<void(const std::string&)> onOk) override;
     void ClosePopUp() override;
     void ShowCalendar() override;
     void ShowSettings() override;

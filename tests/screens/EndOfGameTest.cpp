@@ -120,6 +120,9 @@ TEST_F(EndOfGameTest, AWonGameShowsTheWinWindowThenItsResultAndNewGameDealsTheNe
     EXPECT_EQ(result->bestMovesText->GetText(), std::to_string(moves));
     EXPECT_EQ(result->currentTimeText->GetText(), result->bestTimeText->GetText());
     EXPECT_TRUE(result->eff_HighScrore->ActiveSelf()) << "a first win is a new best time";
+    ASSERT_NE(result->dealText, nullptr);
+    // This fixture's deal is not one of the file's: the caption names only the draw mode.
+    EXPECT_EQ(result->dealText->GetText(), GameSettings::Instance().isOneCardSet ? "Draw 1" : "Draw 3");
 
     // The statistics of the win, read back from the store.
     GameObject* probe = GameObject::Create("Probe");

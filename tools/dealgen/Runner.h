@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Solver.h"
+#include "solver/Solver.h"
 
 namespace dealgen {
+
+using namespace ::solver;
 
 // The seed of deal number `index` of a run started with `seed`; independent of threads and timing.
 uint64_t DealSeed(uint64_t seed, uint64_t index);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Runner.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 #include "Verify.h"
 
 namespace {

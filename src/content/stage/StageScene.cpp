@@ -175,6 +175,15 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     if (!landscape) {
         hud->topPanelPortrait = top;
     }
+    // Whether the table can still be won, in a strip above the bottom panel and left of the auto-complete
+    // button; hidden while unknown.
+    GameObject* winnable = GameObject::Create("WinnableIndicator", layout);
+    Place(winnable->Transform(), {0.5f, 0}, L::WinnablePosition, L::WinnableSize);
+    auto* winnableImage = winnable->AddComponent<Image>();
+    winnableImage->SetColor({0, 0, 0, 0.45f});
+    winnableImage->SetRaycastTarget(false);
+    hud->winnableLabels.push_back(Label(winnable, "Text", "", L::WinnableFontSize));
+    winnable->SetActive(false);
     MakeButton(top, "ManualButton", ui.buttonRound, ui.iconManual, "", {0, 1},
                {CornerButtonInset, L::ModeRowY}, {CornerButtonSize, CornerButtonSize},
                [hud] { hud->OnManualPressed(); });
@@ -332,9 +341,10 @@ GameObject* BuildHudTree(GameObject* parent) {
     GameObject* heightNode = GameObject::Create("MenuHeight", menuNode);
     heightNode->AddComponent<platform::LayoutElement>();
     menu->height = heightNode;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < L::MenuRows; ++i) {
         GameObject* row = GameObject::Create("MenuRow" + std::to_string(i), menuNode);
-        Place(row->Transform(), {0.5f, 0.5f}, {0, (4 - i) * L::MenuRowPitch + L::MenuRowSize.y / 2},
+        Place(row->Transform(), {0.5f, 0.5f},
+              {0, static_cast<float>(L::MenuRows - 1 - i) * L::MenuRowPitch + L::MenuRowSize.y / 2},
               L::MenuRowSize);
         auto* rowImage = row->AddComponent<Image>();
         rowImage->SetSprite(ui->menuRow);

@@ -19,6 +19,11 @@ inline constexpr int StatusFontSize = 40;
 inline constexpr int ModeFontSize = 30;
 inline constexpr float StatusColumnWidth = 340;
 
+// The winnable indicator's strip above the bottom panel.
+inline constexpr platform::Vector2 WinnableSize{720, 48};
+inline constexpr platform::Vector2 WinnablePosition{-140, 200};
+inline constexpr int WinnableFontSize = 30;
+
 // The bottom panel: a row of buttons; closed it slides below the screen edge.
 inline constexpr float BottomPanelHeight = 170;
 inline constexpr float ButtonSize = 130;
@@ -30,7 +35,8 @@ inline constexpr platform::Vector2 AutoCompleteSize{260, 110};
 inline constexpr platform::Vector2 AutoCompletePosition{-170, 260};
 
 // The game menu drops up from the new-game button.
-inline constexpr platform::Vector2 MenuRowSize{440, 96};
+inline constexpr int MenuRows = 8;
+inline constexpr platform::Vector2 MenuRowSize{560, 96};
 inline constexpr float MenuRowPitch = 104;
 inline constexpr float MenuBottomY = 190;
 inline constexpr float MenuLeftX = 30;

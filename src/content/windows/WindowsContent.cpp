@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/Layout.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/RectTransform.h"
@@ -26,6 +27,7 @@
 #include "screens/UIAnimation.h"
 #include "screens/DialogWindowsBuilder.h"
 #include "screens/HistoryScreen.h"
+#include "screens/InputWindowScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/ManualScreen.h"
 #include "screens/PopUpAnimator.h"
@@ -264,6 +266,25 @@ GameObject* BuildDialogScreen(GameObject* holder) {
     return window;
 }
 
+GameObject* BuildInputScreen(GameObject* holder) {
+    GameObject* window = NewWindow("InputScreen", holder);
+    GameObject* panel = WindowFrame(window, "", L::DialogSize);
+    auto* input = window->AddComponent<InputWindowScreen>();
+    input->headText = panel->Find("Header/Title")->GetComponent<Text>();
+    GameObject* box = Node("InputField", panel, {0, 60}, {L::DialogSize.x - 200, 110});
+    Picture(box, nullptr, {1, 1, 1, 1});
+    auto* field = box->AddComponent<platform::InputField>();
+    field->characterLimit = 6;
+    field->SetTextComponent(Label(box, "Text", "", L::TitleFont, L::Ink, TextAnchor::MiddleCenter, {0, 0},
+                                  {L::DialogSize.x - 220, 110}));
+    input->field = field;
+    input->hintText = Label(panel, "Hint", "", L::BodyFont, L::Ink, TextAnchor::MiddleCenter, {0, -60},
+                            {L::DialogSize.x - 100, 80});
+    input->buttonPref = "ChoiceButton";
+    input->buttonsRT = ButtonRow(panel, L::DialogSize);
+    return window;
+}
+
 GameObject* BuildResultScreen(GameObject* holder) {
     auto ui = Ui();
     GameObject* window = NewWindow("WinNormalScreen", holder);
@@ -275,6 +296,9 @@ GameObject* BuildResultScreen(GameObject* holder) {
           {L::ResultColumns[1], top}, cell, true);
     Label(panel, "Best", "BEST", 30, L::SoftInk, TextAnchor::MiddleCenter, {L::ResultColumns[2], top}, cell,
           true);
+    // The deal's number sits in the free corner left of the column heads.
+    result->dealText = Label(panel, "DealCaption", "", 24, L::SoftInk, TextAnchor::MiddleCenter,
+                             {L::ResultColumns[0], top}, {cell.x + 40, cell.y});
     const char* names[3] = {"Score", "Time", "Moves"};
     Text* current[3];
     Text* best[3];
@@ -676,6 +700,7 @@ GameObject* BuildPopUpWindow() {
     manager->holder = &holder->Transform();
     manager->statsScreen = BuildStatsScreen(holder);
     manager->dialogScreen = BuildDialogScreen(holder);
+    manager->inputScreen = BuildInputScreen(holder);
     manager->winEffectScreen = BuildWinScreen(holder);
     manager->winNormalScreen = BuildResultScreen(holder);
     manager->winDailyScreen = BuildScrollScreen(holder);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace dealgen {
+namespace solver {
 
 // Solver card code: suit * 13 + rank - 1 (0..51); suit 0 Diamonds, 1 Heart, 2 Clubs, 3 Spades.
 inline int CodeRank(int code) {
@@ -74,8 +76,58 @@ struct SolveResult {
 // Finds a short winning record list for the deal; drawOne selects one-card turns, else three.
 SolveResult Solve(const Deal& deal, bool drawOne, const SolveLimits& limits);
 
+// A position in play. Face-down cards keep their order, so only their sequence is stored; the deck holds
+// the waste bottom to top, then the stock in the order it turns, and the first wasteCount of them are the
+// waste. Cards are solver codes.
+struct Position {
+    std::array<std::vector<uint8_t>, 7> hidden;  // bottom to top
+    std::array<std::vector<uint8_t>, 7> up;      // bottom to top
+    std::vector<uint8_t> deck;
+    int wasteCount = 0;
+    // Cards home per suit (0..13), suits in code order.
+    std::array<uint8_t, 4> home{};
+    bool drawOne = true;
+    // Redeals of the waste still allowed; SolveLimits::kUnlimitedRedeals for none counted.
+    int redealsLeft = SolveLimits::kUnlimitedRedeals;
+
+    bool operator==(const Position&) const = default;
+    // The dealt position of a deal.
+    static Position FromDeal(const Deal& deal, bool drawOne, int redealsLeft);
+    // Every card once, the runs face up in order, at most 6 face down per column, 24 in the deck.
+    bool IsValid() const;
+};
+
+// The bounds of a search during play: it must answer quickly and let go of its memory after.
+struct PlayLimits {
+    uint32_t stateLimit = 150000;
+    // Bytes the node store and the transposition table may take together.
+    std::size_t memoryLimit = std::size_t{48} << 20;
+    double timeLimit = 1.0;
+    // Set from another thread to stop the search at its next step; it then answers Unknown.
+    const std::atomic<bool>* cancel = nullptr;
+    // The narrow search lets a run split only to free a card to go home; it finds most wins quickly, and
+    // its "no win" is then checked by a wide search that splits runs anywhere. True searches wide at once.
+    bool everySplit = false;
+};
+
+enum class Winnable { Unknown, Yes, No };
+
+struct PlayResult {
+    Winnable answer = Winnable::Unknown;
+    // The winning line from the position, as the deal files store records.
+    std::vector<Record> records;
+    uint32_t states = 0;
+    std::size_t peakBytes = 0;
+    double seconds = 0;
+    bool cancelled = false;
+};
+
+// Can the position still be won? Yes comes with a line of moves, No means every line the solver plays
+// was searched, Unknown that a limit or the cancel flag stopped it.
+PlayResult SearchWinnable(const Position& position, const PlayLimits& limits);
+
 // Records joined as "kind:from:to*kind:from:to..."; the deck line as "id:rank:suit:open*...".
 std::string SolutionLine(const std::vector<Record>& records);
 std::string DeckLine(const Deal& deal);
 
-}  // namespace dealgen
+}  // namespace solver

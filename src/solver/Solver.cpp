@@ -1,13 +1,14 @@
-#include "Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include "logic/ZoneIds.h"
 
-namespace dealgen {
+namespace solver {
 
 namespace {
 
@@ -96,7 +97,48 @@ private:
 class Search {
 public:
     Search(const Deal& deal, bool drawOne, const SolveLimits& limits)
-        : deal_(deal), drawOne_(drawOne), limits_(limits) {}
+        : drawOne_(drawOne), limits_(limits) {
+        for (int col = 0; col < 7; ++col) {
+            for (int i = 0; i < col; ++i) {
+                hiddenCards_[col][i] = deal.columns[col][i];
+            }
+            root_.hidden[col] = uint8_t(col);
+            root_.upLen[col] = 1;
+            root_.up[col][0] = deal.columns[col][col];
+        }
+        stock_ = deal.stock;
+        root_.deck = (1u << 24) - 1;
+    }
+
+    // A search from a position in play; the position must be valid.
+    Search(const Position& p, const SolveLimits& limits) : drawOne_(p.drawOne), limits_(limits) {
+        for (int col = 0; col < 7; ++col) {
+            root_.hidden[col] = uint8_t(p.hidden[col].size());
+            for (size_t i = 0; i < p.hidden[col].size(); ++i) {
+                hiddenCards_[col][i] = p.hidden[col][i];
+            }
+            root_.upLen[col] = uint8_t(p.up[col].size());
+            for (size_t i = 0; i < p.up[col].size(); ++i) {
+                root_.up[col][i] = p.up[col][i];
+            }
+        }
+        for (size_t i = 0; i < p.deck.size(); ++i) {
+            stock_[i] = p.deck[i];
+        }
+        root_.deck = uint32_t((uint64_t{1} << p.deck.size()) - 1);
+        root_.pos = uint8_t(p.wasteCount);
+        for (int suit = 0; suit < 4; ++suit) {
+            root_.found[suit] = p.home[suit];
+        }
+    }
+
+    void SetPlay(uint64_t memoryLimit, const std::atomic<bool>* cancel, bool everySplit) {
+        allSplits_ = everySplit;
+        memoryLimit_ = memoryLimit;
+        cancel_ = cancel;
+    }
+    bool Cancelled() const { return cancelled_; }
+    size_t PeakBytes() const { return peakBytes_; }
 
     // One best-first search scored g + weight * (cards out + face-down cards) + stock terms, stopping at
     // `budget` stored states; it keeps searching `improve` times its first solution's states for a shorter
@@ -141,7 +183,7 @@ private:
 
     void Reveal(State& s, int col, Emitter& e) const {
         if (s.upLen[col] == 0 && s.hidden[col] > 0) {
-            uint8_t card = deal_.columns[col][s.hidden[col] - 1];
+            uint8_t card = hiddenCards_[col][s.hidden[col] - 1];
             --s.hidden[col];
             s.up[col][0] = card;
             s.upLen[col] = 1;
@@ -202,7 +244,7 @@ private:
             }
             // One-card draw keeps the stock order intact when the waste top leaves.
             if (drawOne_ && s.pos > 0) {
-                int card = deal_.stock[s.pos - 1];
+                int card = stock_[s.pos - 1];
                 if (FitsFoundation(s, card) && Safe(s, card)) {
                     ToFoundation(s, card, e);
                     TakeWasteTop(s);
@@ -222,14 +264,14 @@ private:
             }
             case StockToFoundation: {
                 BringToTop(s, m.a, e);
-                ToFoundation(s, deal_.stock[m.a], e);
+                ToFoundation(s, stock_[m.a], e);
                 TakeWasteTop(s);
                 break;
             }
             case StockToColumn: {
                 BringToTop(s, m.a, e);
-                e.Add(kKindMove, CodeToId(deal_.stock[m.a]), ColumnTarget(s, m.b));
-                s.up[m.b][s.upLen[m.b]++] = deal_.stock[m.a];
+                e.Add(kKindMove, CodeToId(stock_[m.a]), ColumnTarget(s, m.b));
+                s.up[m.b][s.upLen[m.b]++] = stock_[m.a];
                 TakeWasteTop(s);
                 break;
             }
@@ -325,9 +367,28 @@ private:
         uint16_t g;
     };
 
-    const Deal& deal_;
+    // Starting a search: a column left with only face-down cards turns its top one, then the safe moves.
+    void Prepare(State& s, Emitter& e) const {
+        for (int col = 0; col < 7; ++col) {
+            Reveal(s, col, e);
+        }
+        AutoMoves(s, e);
+    }
+
+    size_t Bytes() const {
+        return nodes_.capacity() * sizeof(Node) + slots_.capacity() * sizeof(Slot) + nodes_.size() * sizeof(uint32_t);
+    }
+
+    std::array<std::array<uint8_t, 7>, 7> hiddenCards_{};
+    std::array<uint8_t, 24> stock_{};
+    State root_{};
     bool drawOne_;
     SolveLimits limits_;
+    bool allSplits_ = false;
+    uint64_t memoryLimit_ = UINT64_MAX;
+    const std::atomic<bool>* cancel_ = nullptr;
+    bool cancelled_ = false;
+    size_t peakBytes_ = 0;
     std::vector<Node> nodes_;
     mutable std::vector<Move> stockMoves_;
     // The transposition table: the best (fewest records, then fewest redeals) node seen per state.
@@ -363,7 +424,7 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
             return;
         }
         seen |= 1u << index;
-        int card = deal_.stock[index];
+        int card = stock_[index];
         if (FitsFoundation(s, card)) {
             stockMoves.push_back(Move{StockToFoundation, uint8_t(index), 0, 0});
         }
@@ -400,8 +461,8 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
         for (int i = 0; i < s.upLen[from]; ++i) {
             int card = s.up[from][i];
             bool whole = i == 0;
-            if (!whole) {
-                // Splitting a run only helps when the card it uncovers can go home.
+            if (!whole && !allSplits_) {
+                // Splitting a run mostly helps when the card it uncovers can go home.
                 if (!FitsFoundation(s, s.up[from][i - 1])) {
                     continue;
                 }
@@ -427,7 +488,7 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
         uint64_t hidden = 0;
         for (int col = 0; col < 7; ++col) {
             for (int i = 0; i < s.hidden[col]; ++i) {
-                hidden |= uint64_t{1} << deal_.columns[col][i];
+                hidden |= uint64_t{1} << hiddenCards_[col][i];
             }
         }
         for (int suit = 0; suit < 4; ++suit) {
@@ -509,17 +570,13 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
     slots_.clear();
     used_ = 0;
     Grow();
-    nodes_.reserve(4096);
+    cancelled_ = false;
+    // A play search takes its whole store at once, so that growing it never doubles the memory it holds.
+    nodes_.reserve(memoryLimit_ == UINT64_MAX ? 4096 : std::min<uint64_t>(budget, memoryLimit_ * 2 / 3 / sizeof(Node)));
 
-    State root{};
-    for (int col = 0; col < 7; ++col) {
-        root.hidden[col] = uint8_t(col);
-        root.upLen[col] = 1;
-        root.up[col][0] = deal_.columns[col][col];
-    }
-    root.deck = (1u << 24) - 1;
+    State root = root_;
     Emitter rootEmitter(nullptr);
-    AutoMoves(root, rootEmitter);
+    Prepare(root, rootEmitter);
     nodes_.push_back(Node{root, UINT32_MAX, Move{}, uint16_t(rootEmitter.count)});
     Insert(Hash(root), 0);
 
@@ -533,12 +590,12 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
     buckets[low].push_back(0);
 
     std::vector<Move> moves;
-    uint32_t goal = UINT32_MAX;
+    uint32_t goal = AllOpen(root) ? 0 : UINT32_MAX;
     int best = bound;
     uint32_t expanded = 0;
     SolveStatus stop = SolveStatus::Unsolvable;
 
-    while (true) {
+    while (goal != 0) {
         while (low < buckets.size() && buckets[low].empty()) {
             ++low;
         }
@@ -547,6 +604,11 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
         }
         uint32_t current = buckets[low].back();
         buckets[low].pop_back();
+        if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
+            cancelled_ = true;
+            stop = SolveStatus::TimeLimit;
+            break;
+        }
         if ((++expanded & 255) == 0 &&
             std::chrono::duration<double>(Clock::now() - start).count() > seconds) {
             stop = SolveStatus::TimeLimit;
@@ -569,7 +631,7 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
             if (childG + Estimate(child) + StockEstimate(child) >= best) {
                 continue;
             }
-            if (nodes_.size() >= budget) {
+            if (nodes_.size() >= budget || Bytes() > memoryLimit_) {
                 stop = SolveStatus::StateLimit;
                 break;
             }
@@ -600,6 +662,7 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
     }
 
     result.states = uint32_t(nodes_.size());
+    peakBytes_ = std::max(peakBytes_, Bytes());
     result.timeCut = stop == SolveStatus::TimeLimit;
     if (goal != UINT32_MAX) {
         std::vector<Move> path;
@@ -607,15 +670,9 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
             path.push_back(nodes_[n].move);
         }
         std::reverse(path.begin(), path.end());
-        State s{};
-        for (int col = 0; col < 7; ++col) {
-            s.hidden[col] = uint8_t(col);
-            s.upLen[col] = 1;
-            s.up[col][0] = deal_.columns[col][col];
-        }
-        s.deck = (1u << 24) - 1;
+        State s = root_;
         Emitter e(&result.records);
-        AutoMoves(s, e);
+        Prepare(s, e);
         for (const Move& m : path) {
             Apply(s, m, e);
         }
@@ -703,6 +760,96 @@ SolveResult Solve(const Deal& deal, bool drawOne, const SolveLimits& limits) {
     return kept;
 }
 
+Position Position::FromDeal(const Deal& deal, bool drawOne, int redealsLeft) {
+    Position p;
+    for (int col = 0; col < 7; ++col) {
+        p.hidden[col].assign(deal.columns[col].begin(), deal.columns[col].begin() + col);
+        p.up[col] = {deal.columns[col][col]};
+    }
+    p.deck.assign(deal.stock.begin(), deal.stock.end());
+    p.drawOne = drawOne;
+    p.redealsLeft = redealsLeft;
+    return p;
+}
+
+bool Position::IsValid() const {
+    uint64_t seen = 0;
+    int count = 0;
+    auto take = [&](int code) {
+        if (code < 0 || code >= 52 || (seen >> code & 1u)) {
+            return false;
+        }
+        seen |= uint64_t{1} << code;
+        ++count;
+        return true;
+    };
+    for (int suit = 0; suit < 4; ++suit) {
+        if (home[suit] > 13) {
+            return false;
+        }
+        for (int r = 0; r < home[suit]; ++r) {
+            if (!take(suit * 13 + r)) {
+                return false;
+            }
+        }
+    }
+    for (int col = 0; col < 7; ++col) {
+        if (hidden[col].size() > 6 || up[col].size() > 13) {
+            return false;
+        }
+        for (uint8_t code : hidden[col]) {
+            if (!take(code)) {
+                return false;
+            }
+        }
+        for (size_t i = 0; i < up[col].size(); ++i) {
+            if (!take(up[col][i]) || (i > 0 && !Fits(up[col][i], up[col][i - 1]))) {
+                return false;
+            }
+        }
+    }
+    if (deck.size() > 24 || wasteCount < 0 || size_t(wasteCount) > deck.size() || redealsLeft < 0) {
+        return false;
+    }
+    for (uint8_t code : deck) {
+        if (!take(code)) {
+            return false;
+        }
+    }
+    return count == 52;
+}
+
+PlayResult SearchWinnable(const Position& position, const PlayLimits& limits) {
+    PlayResult result;
+    if (!position.IsValid()) {
+        return result;
+    }
+    SolveLimits solve;
+    solve.maxRedeals = position.redealsLeft;
+    Search search(position, solve);
+    search.SetPlay(limits.memoryLimit, limits.cancel, limits.everySplit);
+    // The first win found is enough: no search for a shorter one.
+    SolveResult found = search.Run(3, limits.stateLimit, 0, INT32_MAX, limits.timeLimit);
+    result.states = found.states;
+    result.seconds = found.seconds;
+    if (found.status == SolveStatus::Unsolvable && !limits.everySplit) {
+        // A win may need a run split that the narrow search left out: "no win" only once the wide one agrees.
+        search.SetPlay(limits.memoryLimit, limits.cancel, true);
+        found = search.Run(3, limits.stateLimit, 0, INT32_MAX, std::max(0.0, limits.timeLimit - result.seconds));
+        result.states = std::max(result.states, found.states);
+        result.seconds += found.seconds;
+    }
+    result.peakBytes = search.PeakBytes();
+    result.cancelled = search.Cancelled();
+    if (found.status == SolveStatus::Solved) {
+        result.answer = Winnable::Yes;
+        result.records = std::move(found.records);
+    } else if (found.status == SolveStatus::Unsolvable) {
+        result.answer = Winnable::No;
+    }
+    return result;
+}
+
 std::string SolutionLine(const std::vector<Record>& records) {
     std::string line;
     for (size_t i = 0; i < records.size(); ++i) {
@@ -737,4 +884,4 @@ std::string DeckLine(const Deal& deal) {
     return line;
 }
 
-}  // namespace dealgen
+}  // namespace solver

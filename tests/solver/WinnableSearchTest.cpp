@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+#include "control/WinnableWatch.h"
+#include "logic/GameLogic.h"
+#include "solver/BoardPosition.h"
+#include "solver/Solver.h"
+
+namespace {
+
+using solver::Position;
+using solver::Winnable;
+
+constexpr uint8_t KingHearts = 1 * 13 + 12;
+constexpr uint8_t KingDiamonds = 0 * 13 + 12;
+constexpr uint8_t JackSpades = 3 * 13 + 10;
+constexpr uint8_t QueenSpades = 3 * 13 + 11;
+constexpr uint8_t KingSpades = 3 * 13 + 12;
+constexpr int Unlimited = solver::SolveLimits::kUnlimitedRedeals;
+
+// The end of a game: everything home but both red kings and the spades jack and queen in the deck, and
+// the spades king alone in a column. Drawing the queen onto the waste before the jack goes home buries
+// the three cards it could go on.
+Position EndGame(int wasteCount, int redealsLeft, bool drawOne) {
+    Position p;
+    p.home = {12, 12, 13, 10};
+    p.deck = {KingHearts, KingDiamonds, JackSpades, QueenSpades};
+    p.up[0] = {KingSpades};
+    p.wasteCount = wasteCount;
+    p.redealsLeft = redealsLeft;
+    p.drawOne = drawOne;
+    return p;
+}
+
+struct EndGameCase {
+    const char* name;
+    int wasteCount;
+    int redealsLeft;
+    bool drawOne;
+    Winnable answer;
+};
+
+class EndGameTest : public ::testing::TestWithParam<EndGameCase> {};
+
+TEST_P(EndGameTest, AnswersWhetherTheBuriedCardsComeBack) {
+    const EndGameCase& c = GetParam();
+    Position p = EndGame(c.wasteCount, c.redealsLeft, c.drawOne);
+    ASSERT_TRUE(p.IsValid());
+    solver::PlayResult result = solver::SearchWinnable(p, {});
+    EXPECT_EQ(result.answer, c.answer);
+    if (c.answer == Winnable::Yes) {
+        // The line sends the five cards home, with the turns and redeals it takes.
+        int home = 0;
+        for (const solver::Record& r : result.records) {
+            home += r.kind == 1 && r.to > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(home, 5) << solver::SolutionLine(result.records);
+    } else {
+        EXPECT_TRUE(result.records.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndGameTest,
+    ::testing::Values(EndGameCase{"JackOnTopDrawThree", 3, 0, false, Winnable::Yes},
+                      EndGameCase{"QueenDrawnOverIt", 4, 0, false, Winnable::No},
+                      EndGameCase{"QueenDrawnOverItDrawOne", 4, 0, true, Winnable::No},
+                      EndGameCase{"OneRedealLeft", 4, 1, false, Winnable::Yes},
+                      EndGameCase{"RedealsNotCounted", 4, Unlimited, false, Winnable::Yes}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WinnableSearch, AWonTableIsWinnableWithNothingToPlay) {
+    Position p;
+    p.home = {13, 13, 13, 13};
+    solver::PlayResult result = solver::SearchWinnable(p, {});
+    EXPECT_EQ(result.answer, Winnable::Yes);
+    EXPECT_TRUE(result.records.empty());
+}
+
+TEST(WinnableSearch, AnInvalidPositionIsUnknown) {
+    Position p = EndGame(3, 0, false);
+    p.deck[0] = JackSpades;  // one card twice, one missing
+    EXPECT_FALSE(p.IsValid());
+    EXPECT_EQ(solver::SearchWinnable(p, {}).answer, Winnable::Unknown);
+}
+
+// A freshly dealt game needs far more states than these limits give.
+struct LimitCase {
+    const char* name;
+    uint32_t states;
+    std::size_t memory;
+    bool cancelled;
+};
+
+class LimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitTest, AReachedLimitAnswersUnknownWithinItsMemory) {
+    const LimitCase& c = GetParam();
+    Position p = Position::FromDeal(solver::ShuffledDeal(7), false, Unlimited);
+    std::atomic<bool> cancel{c.cancelled};
+    solver::PlayLimits limits;
+    limits.stateLimit = c.states;
+    limits.memoryLimit = c.memory;
+    limits.timeLimit = 30;
+    limits.cancel = &cancel;
+    solver::PlayResult result = solver::SearchWinnable(p, limits);
+    EXPECT_EQ(result.answer, Winnable::Unknown);
+    EXPECT_EQ(result.cancelled, c.cancelled);
+    EXPECT_LE(result.states, c.states);
+    EXPECT_LE(result.peakBytes, c.memory + (std::size_t{64} << 10)) << "one table growth over at most";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LimitTest,
+                         ::testing::Values(LimitCase{"States", 40, std::size_t{48} << 20, false},
+                                           LimitCase{"Memory", 1000000, std::size_t{100} << 10, false},
+                                           LimitCase{"Cancelled", 1000000, std::size_t{48} << 20, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<Card> DeckOf(const solver::Deal& deal) {
+    std::vector<Card> deck;
+    for (uint8_t code : deal.DealOrder()) {
+        deck.emplace_back(solver::CodeToId(code), solver::CodeRank(code), solver::CodeSuit(code));
+    }
+    return deck;
+}
+
+TEST(BoardPosition, TheDealtBoardIsTheDealsPositionAndATurnMovesTheStockFrontToTheWaste) {
+    solver::Deal deal = solver::ShuffledDeal(11);
+    GameLogic logic(DeckOf(deal), {});
+    EXPECT_EQ(solver::PositionFromBoard(logic.board, false, 2), Position::FromDeal(deal, false, 2));
+    logic.TurnOne();
+    Position turned = solver::PositionFromBoard(logic.board, false, 2);
+    EXPECT_EQ(turned.wasteCount, 1);
+    EXPECT_EQ(turned.deck, Position::FromDeal(deal, false, 2).deck) << "the waste comes first, the stock after";
+    EXPECT_TRUE(turned.IsValid());
+}
+
+// ---- The worker ----
+
+solver::PlayLimits WatchLimits() {
+    solver::PlayLimits limits;
+    limits.stateLimit = 200000;
+    limits.timeLimit = 20;
+    return limits;
+}
+
+TEST(WinnableWatch, ANewPositionCancelsTheSearchAndNoAnswerOfTheOldOneShows) {
+    WinnableWatch watch(WatchLimits());
+    // A search that would run a long while, then at once the lost end game.
+    watch.Request(Position::FromDeal(solver::ShuffledDeal(3), false, 0));
+    watch.Request(EndGame(4, 0, false));
+    EXPECT_EQ(watch.Answer(), Winnable::Unknown) << "nothing is known of a position just handed over";
+    watch.Wait();
+    ASSERT_TRUE(watch.Poll());
+    EXPECT_EQ(watch.Answer(), Winnable::No);
+    EXPECT_EQ(*watch.Position(), EndGame(4, 0, false));
+
+    // Undone: the position before the draw is winnable again, with its line.
+    watch.Request(EndGame(3, 0, false));
+    EXPECT_EQ(watch.Answer(), Winnable::Unknown);
+    watch.Wait();
+    ASSERT_TRUE(watch.Poll());
+    EXPECT_EQ(watch.Answer(), Winnable::Yes);
+    EXPECT_FALSE(watch.Line().empty());
+    EXPECT_FALSE(watch.Poll()) << "an answer is taken once";
+}
+
+TEST(WinnableWatch, ClearedItForgetsThePositionAndItsAnswer) {
+    WinnableWatch watch(WatchLimits());
+    watch.Request(EndGame(3, 0, false));
+    watch.Clear();
+    watch.Wait();
+    EXPECT_FALSE(watch.Poll());
+    EXPECT_EQ(watch.Answer(), Winnable::Unknown);
+    EXPECT_FALSE(watch.Position().has_value());
+}
+
+}  // namespace
