@@ -28,6 +28,8 @@ constexpr const char* kUsage =
     "  --headless          draw offscreen, no window, no sound device\n"
     "  --data-dir DIR      keep preferences and the device identifier in DIR\n"
     "  --size WxH          window or offscreen size in pixels (default 720x1280)\n"
+    "  --renderer KIND     software, accelerated or auto (default): auto draws in software into the\n"
+    "                      window when OpenGL has no graphics card behind it\n"
     "  --seed N            seed the random generators (the engine's and the game's)\n"
     "  --frames N          stop after N frames\n"
     "  --screenshot FILE   save the last frame as PNG (with --frames)\n"
@@ -44,6 +46,7 @@ struct Flags {
     std::string dataDir;
     int width = 720;
     int height = 1280;
+    platform::RendererChoice renderer = platform::RendererChoice::Auto;
     std::optional<uint32_t> seed;
     int frames = -1;
     std::string screenshot;
@@ -97,6 +100,15 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
                 !ParseNumber(s.substr(x + 1), flags.height) || flags.width < 16 || flags.height < 16 ||
                 flags.width > 16384 || flags.height > 16384) {
                 std::fprintf(stderr, "solitaire: --size wants WxH, for example 720x1280 (got %s)\n", v);
+                return 2;
+            }
+        } else if (arg == "--renderer") {
+            const char* v = value("--renderer");
+            if (!v) {
+                return 2;
+            }
+            if (!platform::Renderer::ParseChoice(v, flags.renderer)) {
+                std::fprintf(stderr, "solitaire: --renderer wants software, accelerated or auto (got %s)\n", v);
                 return 2;
             }
         } else if (arg == "--seed") {
@@ -196,6 +208,7 @@ int main(int argc, char** argv) {
         options.headless = flags.headless;
         options.width = flags.width;
         options.height = flags.height;
+        options.renderer = flags.renderer;
         Engine engine(options);
         Application::SetOpenUrlForReal(!flags.headless);
         PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
