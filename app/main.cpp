@@ -1,3 +1,4 @@
+#include "RendererProbe.h"
 #include "content/RegisterGame.h"
 #include "content/art/ArtReview.h"
 #include "diag/ScriptPlayer.h"
@@ -175,6 +176,9 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kProbeFlag) == 0) {
+        return RunRendererProbe();
+    }
     Flags flags;
     if (auto exit = ParseFlags(argc, argv, flags)) {
         return *exit;
@@ -203,6 +207,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "solitaire: %s\n", refusal.c_str());
         return 3;
     }
+    platform::Renderer::SetOpenGlProbe([] { return ProbeOpenGlInChild(platform::Application::PersistentDataPath()); });
     try {
         EngineOptions options;
         options.headless = flags.headless;
@@ -235,6 +240,7 @@ int main(int argc, char** argv) {
             engine.RaiseQuit();
             PlayerPrefs::Close();
             Audio::Shutdown();
+            FinishRendererProbe();
             return code;
         }
         LoopOptions loop;
@@ -257,6 +263,7 @@ int main(int argc, char** argv) {
         }
         PlayerPrefs::Close();
         Audio::Shutdown();
+        FinishRendererProbe();
         return code;
     } catch (const std::exception& e) {
         Log::Error(std::string("solitaire stopped: ") + e.what());

@@ -63,9 +63,15 @@ void DamageTracker::Find(const FrameRecorder& frame, const TextureCache& texture
     const std::vector<DrawVertex>& vertices = frame.Vertices();
     // What an opaque picture drawn later hides entirely draws no pixel: however it changes, the
     // frame does not (the deal beneath a loading cover).
+    // An exact copy draws only its pieces: a picture mostly covered changes only its uncovered edges.
     visible_.assign(commands.size(), false);
+    drawn_.assign(commands.size(), IntRect{});
     for (const FrameRecorder::Piece& piece : frame.Pieces()) {
-        visible_[static_cast<size_t>(piece.command)] = true;
+        const size_t command = static_cast<size_t>(piece.command);
+        visible_[command] = true;
+        if (commands[command].exact) {
+            drawn_[command] = drawn_[command].Empty() ? piece.rect : Union(drawn_[command], piece.rect);
+        }
     }
     current_.reserve(commands.size());
     for (size_t index = 0; index < commands.size(); ++index) {
@@ -98,7 +104,7 @@ void DamageTracker::Find(const FrameRecorder& frame, const TextureCache& texture
             }
             bounds = c.vertexCount > 0 ? Around(x0, y0, x1 - x0, y1 - y0) : IntRect{};
         } else if (c.exact) {
-            bounds = {static_cast<int>(c.x), static_cast<int>(c.y), c.srcW, c.srcH};
+            bounds = drawn_[index];
         } else {
             bounds = Around(c.x, c.y, c.w, c.h);
         }

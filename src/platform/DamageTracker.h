@@ -51,6 +51,7 @@ private:
     bool previousValid_ = false;
     std::vector<IntRect> damage_;
     std::vector<bool> visible_;
+    std::vector<IntRect> drawn_;
 };
 
 }  // namespace platform::render

@@ -73,9 +73,18 @@ bool NamesSoftwareRasterizer(const std::string& name) {
     return false;
 }
 
-// What OpenGL would draw with, asked of a hidden window of its own: the game's window stays free of
-// OpenGL (and its libraries let go) when the answer is software. Empty when OpenGL is not there.
-std::string ProbeOpenGlRenderer() {
+std::function<std::string()>& OpenGlProbe() {
+    static std::function<std::string()> probe;
+    return probe;
+}
+}  // namespace
+
+void Renderer::SetOpenGlProbe(std::function<std::string()> probe) {
+    OpenGlProbe() = std::move(probe);
+}
+
+// A hidden window of its own keeps the game's window free of OpenGL when the answer is software.
+std::string Renderer::ProbeOpenGlRenderer() {
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (!probe) {
         return {};
@@ -93,7 +102,6 @@ std::string ProbeOpenGlRenderer() {
     SDL_DestroyWindow(probe);
     return name;
 }
-}  // namespace
 
 void Renderer::OpenDevice(RendererChoice choice) {
     std::string why;
@@ -101,7 +109,7 @@ void Renderer::OpenDevice(RendererChoice choice) {
     if (choice == RendererChoice::Software) {
         why = "asked for";
     } else if (choice == RendererChoice::Auto) {
-        std::string gl = ProbeOpenGlRenderer();
+        std::string gl = OpenGlProbe() ? OpenGlProbe()() : ProbeOpenGlRenderer();
         if (gl.empty()) {
             inSoftware = true;
             why = "no OpenGL";

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -75,6 +76,12 @@ public:
                                                     RendererChoice choice = RendererChoice::Auto);
     // "software", "accelerated", "auto"; false for anything else.
     static bool ParseChoice(const std::string& text, RendererChoice& choice);
+    // What OpenGL draws with, asked of a hidden window of its own (empty: no OpenGL). Auto asks
+    // through the probe set here, this by default; the program asks a child process instead, so
+    // that the OpenGL libraries (tens of MiB that stay once loaded) never enter a game that ends
+    // up drawing in software.
+    static std::string ProbeOpenGlRenderer();
+    static void SetOpenGlProbe(std::function<std::string()> probe);
     // An offscreen surface of that many pixels.
     static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
     ~Renderer();
