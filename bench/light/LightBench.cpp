@@ -6,9 +6,15 @@
 
 #include "BenchStage.h"
 
+#include <SDL.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "control/StageManager.h"
+#include "platform/Audio.h"
+#include "platform/AudioSource.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -107,6 +113,43 @@ void BM_WindowDealUnderCoverFrame(benchmark::State& state) {
     DealFrames(state, true);
 }
 BENCHMARK(BM_WindowDealUnderCoverFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The time a play takes to wake the sleeping audio device (SDL_AUDIODRIVER picks it; dummy when
+// unset): from paused (argument 0), closed (1), or while it is closing (2: the play comes just as
+// the device closes and waits for it). The clip then starts with the device's next buffer, as any
+// clip does.
+void BM_AudioWake(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    double now = 0;
+    platform::Audio::SetClock([&now] { return now; });
+    platform::Audio::Init(false);
+    if (platform::Audio::Device() == platform::Audio::DeviceState::Silent) {
+        state.SkipWithError("no audio device");
+        return;
+    }
+    auto clip = std::make_shared<platform::AudioClip>();
+    clip->name = "tick";
+    clip->samples.assign(441, 1000);
+    platform::AudioSource source;
+    source.SetClip(clip);
+    for (auto _ : state) {
+        state.PauseTiming();
+        source.Stop();
+        platform::Audio::Idle();
+        if (state.range(0) >= 1) {
+            now += 2;
+            platform::Audio::Idle();
+        }
+        if (state.range(0) == 1) {
+            SDL_Delay(200);  // closed by now
+        }
+        state.ResumeTiming();
+        source.Play();
+    }
+    platform::Audio::Shutdown();
+    platform::Audio::SetClock(nullptr);
+}
+BENCHMARK(BM_AudioWake)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
