@@ -1,3 +1,4 @@
+#include "RendererProbe.h"
 #include "content/RegisterGame.h"
 #include "content/art/ArtReview.h"
 #include "diag/ScriptPlayer.h"
@@ -31,6 +32,8 @@ constexpr const char* kUsage =
     "  --headless          draw offscreen, no window, no sound device\n"
     "  --data-dir DIR      keep preferences and the device identifier in DIR\n"
     "  --size WxH          window or offscreen size in pixels (default 720x1280)\n"
+    "  --renderer KIND     software, accelerated or auto (default): auto draws in software into the\n"
+    "                      window when OpenGL has no graphics card behind it\n"
     "  --seed N            seed the random generators (the engine's and the game's)\n"
     "  --frames N          stop after N frames\n"
     "  --screenshot FILE   save the last frame as PNG (with --frames)\n"
@@ -49,6 +52,7 @@ struct Flags {
     std::string dataDir;
     int width = 720;
     int height = 1280;
+    platform::RendererChoice renderer = platform::RendererChoice::Auto;
     std::optional<uint32_t> seed;
     int frames = -1;
     std::string screenshot;
@@ -104,6 +108,15 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
                 !ParseNumber(s.substr(x + 1), flags.height) || flags.width < 16 || flags.height < 16 ||
                 flags.width > 16384 || flags.height > 16384) {
                 std::fprintf(stderr, "solitaire: --size wants WxH, for example 720x1280 (got %s)\n", v);
+                return 2;
+            }
+        } else if (arg == "--renderer") {
+            const char* v = value("--renderer");
+            if (!v) {
+                return 2;
+            }
+            if (!platform::Renderer::ParseChoice(v, flags.renderer)) {
+                std::fprintf(stderr, "solitaire: --renderer wants software, accelerated or auto (got %s)\n", v);
                 return 2;
             }
         } else if (arg == "--seed") {
@@ -187,6 +200,9 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kProbeFlag) == 0) {
+        return RunRendererProbe();
+    }
     Flags flags;
     if (auto exit = ParseFlags(argc, argv, flags)) {
         return *exit;
@@ -238,11 +254,13 @@ int main(int argc, char** argv) {
         PlayerPrefs::Close();
         return ok ? 0 : 1;
     }
+    platform::Renderer::SetOpenGlProbe([] { return ProbeOpenGlInChild(platform::Application::PersistentDataPath()); });
     try {
         EngineOptions options;
         options.headless = flags.headless;
         options.width = flags.width;
         options.height = flags.height;
+        options.renderer = flags.renderer;
         Engine engine(options);
         Application::SetOpenUrlForReal(!flags.headless);
         PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
@@ -269,6 +287,7 @@ int main(int argc, char** argv) {
             engine.RaiseQuit();
             PlayerPrefs::Close();
             Audio::Shutdown();
+            FinishRendererProbe();
             return code;
         }
         LoopOptions loop;
@@ -291,6 +310,7 @@ int main(int argc, char** argv) {
         }
         PlayerPrefs::Close();
         Audio::Shutdown();
+        FinishRendererProbe();
         return code;
     } catch (const std::exception& e) {
         Log::Error(std::string("solitaire stopped: ") + e.what());

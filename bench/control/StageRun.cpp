@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "content/settings/GameSettingsAsset.h"
 #include "content/stage/StageScene.h"
 #include "control/StageManager.h"
 #include "persistence/ContinueModeGame.h"
 #include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Renderer.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/GameSetup.h"
@@ -59,9 +62,18 @@ bool Dealt() {
 
 }  // namespace
 
-int main() {
+// Arguments: none (headless), or "--window software|accelerated|auto": the real window (under a
+// display) with that renderer, and the audio device as the program opens it (dummy driver unless
+// SDL_AUDIODRIVER says otherwise).
+int main(int argc, char** argv) {
     using namespace platform;
     const auto start = std::chrono::steady_clock::now();
+    bool window = argc > 2 && std::string(argv[1]) == "--window";
+    RendererChoice choice = RendererChoice::Auto;
+    if (window && !Renderer::ParseChoice(argv[2], choice)) {
+        std::fprintf(stderr, "control_run: --window wants software, accelerated or auto\n");
+        return 2;
+    }
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("control_run_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -71,8 +83,18 @@ int main() {
     options.headless = true;
     options.width = 720;
     options.height = 1280;
+    options.headless = !window;
+    options.renderer = choice;
+    if (window) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     {
         Engine engine(options);
+        if (window) {
+            Audio::Init(false);
+            std::printf("drawing %s\n", engine.GetRenderer()->DrawsIntoWindowSurface() ? "in software into the window"
+                                                                                      : "with the accelerated renderer");
+        }
         PlayerPrefs::Open(folder / "prefs.sqlite");
         RegisterGameSettings();
         GameSetup setup;
@@ -119,6 +141,7 @@ int main() {
         std::printf("resident memory after dealing: %.1f MB\n", static_cast<double>(rss) / 1024.0);
         std::printf("CPU of a still table over 10 s: %.3f s\n", stillCpu);
         PlayerPrefs::Close();
+        Audio::Shutdown();
     }
     std::filesystem::remove_all(folder);
     return 0;

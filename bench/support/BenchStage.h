@@ -24,7 +24,9 @@ struct BenchStage {
     std::unique_ptr<platform::TestHarness> harness;
 
     // A folder <temp>/<name> for the store, emptied first and removed at the end.
-    explicit BenchStage(const std::string& name, int width = 720, int height = 1280)
+    // window: a real window (the display's) drawn with that renderer instead of the offscreen surface.
+    explicit BenchStage(const std::string& name, int width = 720, int height = 1280, bool window = false,
+                        platform::RendererChoice renderer = platform::RendererChoice::Software)
         : folder(std::filesystem::temp_directory_path() / name) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -35,6 +37,8 @@ struct BenchStage {
         options.frameSeconds = 1.0 / 60.0;
         options.width = width;
         options.height = height;
+        options.window = window;
+        options.renderer = renderer;
         harness = std::make_unique<platform::TestHarness>(options);
         RegisterGameSettings();
         platform::GameSetup setup;

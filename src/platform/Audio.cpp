@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 
 namespace platform {
 namespace {
@@ -19,29 +20,63 @@ int MixerVolume(float volume) {
 
 constexpr int kOneShotGroup = 1;
 
+// The device the mixer opened (this version of the mixer does not say): the one open device.
+SDL_AudioDeviceID MixerDevice() {
+    for (SDL_AudioDeviceID id = 1; id <= 32; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) {
+            return id;
+        }
+    }
+    return 0;
+}
+
 // SDL2_mixer on the opened device. Clips are converted once to the device's format and cached.
 class MixerAudioBackend : public IAudioBackend {
 public:
     MixerAudioBackend(int frequency, Uint16 format, int channels)
         : frequency_(frequency), format_(format), channels_(channels) {
-        Mix_AllocateChannels(Audio::SourceChannels + Audio::OneShotChannels);
-        Mix_ReserveChannels(Audio::SourceChannels);
-        Mix_GroupChannels(Audio::SourceChannels, Audio::SourceChannels + Audio::OneShotChannels - 1,
-                          kOneShotGroup);
+        SetUpChannels();
     }
     ~MixerAudioBackend() override {
-        Mix_HaltChannel(-1);
+        if (closing_.valid()) {
+            closing_.wait();
+        }
+        if (state_ != Audio::DeviceState::Closed) {
+            Mix_HaltChannel(-1);
+        }
         for (auto& [clip, entry] : cache_) {
             Mix_FreeChunk(entry.chunk);
         }
     }
+
+    static constexpr int kBufferSamples = 1024;
+
+    Audio::DeviceState State() const { return state_; }
+
+    // With nothing playing the device is paused at once (no mixing), and closed once silent for
+    // a while: a paused SDL device still wakes its thread for every buffer. Closing waits for
+    // that thread, so it is done beside the game's frames.
+    void Idle(double now) {
+        if (state_ == Audio::DeviceState::Running && Mix_Playing(-1) == 0) {
+            device_ = MixerDevice();
+            SDL_PauseAudioDevice(device_, 1);
+            state_ = Audio::DeviceState::Paused;
+            pausedAt_ = now;
+        } else if (state_ == Audio::DeviceState::Paused && now - pausedAt_ >= kSecondsBeforeClosing) {
+            state_ = Audio::DeviceState::Closed;
+            closing_ = std::async(std::launch::async, [] { Mix_CloseAudio(); });
+        }
+    }
+
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
     void Play(int channel, const AudioClipPtr& clip, float volume) override {
-        Mix_Chunk* chunk = ChunkOf(clip);
+        Mix_Chunk* chunk = Wake() ? ChunkOf(clip) : nullptr;
         if (chunk == nullptr) {
-            Mix_HaltChannel(channel);
+            if (state_ != Audio::DeviceState::Closed) {
+                Mix_HaltChannel(channel);
+            }
             return;
         }
         Mix_Volume(channel, MixerVolume(volume));
@@ -51,7 +86,7 @@ public:
     }
 
     void PlayOneShot(int channel, const AudioClipPtr& clip, float volume) override {
-        Mix_Chunk* chunk = ChunkOf(clip);
+        Mix_Chunk* chunk = Wake() ? ChunkOf(clip) : nullptr;
         if (chunk == nullptr) {
             return;
         }
@@ -71,6 +106,9 @@ public:
     }
 
     void Stop(int channel) override {
+        if (state_ == Audio::DeviceState::Closed) {
+            return;  // nothing plays
+        }
         Mix_HaltChannel(channel);
         for (auto& [voice, owner] : oneShotOwner_) {
             if (owner == channel) {
@@ -80,9 +118,16 @@ public:
         }
     }
 
-    void SetVolume(int channel, float volume) override { Mix_Volume(channel, MixerVolume(volume)); }
+    void SetVolume(int channel, float volume) override {
+        if (state_ != Audio::DeviceState::Closed) {  // a play sets the volume again
+            Mix_Volume(channel, MixerVolume(volume));
+        }
+    }
 
     bool IsPlaying(int channel) const override {
+        if (state_ == Audio::DeviceState::Closed) {
+            return false;
+        }
         if (Mix_Playing(channel) != 0) {
             return true;
         }
@@ -95,6 +140,39 @@ public:
     }
 
 private:
+    static constexpr double kSecondsBeforeClosing = 1.0;
+
+    void SetUpChannels() {
+        Mix_AllocateChannels(Audio::SourceChannels + Audio::OneShotChannels);
+        Mix_ReserveChannels(Audio::SourceChannels);
+        Mix_GroupChannels(Audio::SourceChannels, Audio::SourceChannels + Audio::OneShotChannels - 1,
+                          kOneShotGroup);
+    }
+
+    // Running again for a clip: reopened (same format, so the converted clips still fit) or
+    // resumed; the clip starts with the device's next buffer. False when it cannot reopen.
+    bool Wake() {
+        if (state_ == Audio::DeviceState::Closed) {
+            if (closing_.valid()) {
+                closing_.wait();
+                closing_ = {};
+            }
+            if (Mix_OpenAudio(frequency_, format_, channels_, kBufferSamples) != 0) {
+                Log::Error(std::string("Audio: cannot reopen the device: ") + Mix_GetError());
+                return false;
+            }
+            SetUpChannels();
+            oneShotOwner_.clear();
+            state_ = Audio::DeviceState::Running;
+            return true;
+        }
+        if (state_ == Audio::DeviceState::Paused) {
+            SDL_PauseAudioDevice(device_, 0);
+            state_ = Audio::DeviceState::Running;
+        }
+        return true;
+    }
+
     struct Entry {
         AudioClipPtr clip;  // keeps the key's address from being reused
         std::vector<Uint8> pcm;
@@ -150,11 +228,16 @@ private:
     int channels_;
     std::map<const AudioClip*, Entry> cache_;
     std::map<int, int> oneShotOwner_;  // one-shot voice -> the source channel that started it
+    Audio::DeviceState state_ = Audio::DeviceState::Running;
+    double pausedAt_ = 0;
+    SDL_AudioDeviceID device_ = 0;
+    std::future<void> closing_;
 };
 
 struct AudioState {
     std::unique_ptr<IAudioBackend> backend;
     NullAudioBackend* recorder = nullptr;
+    MixerAudioBackend* mixer = nullptr;
     bool initialised = false;
     bool mixerOpen = false;
     std::function<double()> clock;
@@ -229,7 +312,7 @@ void Audio::Init(bool headless) {
         UseSilence();
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, MixerAudioBackend::kBufferSamples) != 0) {
         Log::Info(std::string("Audio: no output device, running silent (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         UseSilence();
@@ -241,21 +324,38 @@ void Audio::Init(bool headless) {
     Mix_QuerySpec(&frequency, &format, &channels);
     state.mixerOpen = true;
     state.recorder = nullptr;
-    state.backend = std::make_unique<MixerAudioBackend>(frequency, format, channels);
+    auto mixer = std::make_unique<MixerAudioBackend>(frequency, format, channels);
+    state.mixer = mixer.get();
+    state.backend = std::move(mixer);
     Log::Info("Audio: playing on \"" + std::string(SDL_GetCurrentAudioDriver()) + "\" at " +
               std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels");
 }
 
 void Audio::Shutdown() {
     AudioState& state = State();
+    const bool closedAlready = state.mixer && state.mixer->State() == DeviceState::Closed;
     state.backend.reset();
     state.recorder = nullptr;
+    state.mixer = nullptr;
     if (state.mixerOpen) {
-        Mix_CloseAudio();
+        if (!closedAlready) {
+            Mix_CloseAudio();
+        }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         state.mixerOpen = false;
     }
     state.initialised = false;
+}
+
+void Audio::Idle() {
+    if (MixerAudioBackend* mixer = State().mixer) {
+        mixer->Idle(Now());
+    }
+}
+
+Audio::DeviceState Audio::Device() {
+    MixerAudioBackend* mixer = State().mixer;
+    return mixer ? mixer->State() : DeviceState::Silent;
 }
 
 bool Audio::IsInitialised() {

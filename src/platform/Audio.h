@@ -81,6 +81,13 @@ public:
     static void SetClock(std::function<double()> clock);
     static double Now();
 
+    // What the device does: nothing reaches one (silent); playing; paused, since nothing plays;
+    // closed, after a while paused (its thread no longer wakes). A play wakes it.
+    enum class DeviceState { Silent, Running, Paused, Closed };
+    static DeviceState Device();
+    // Pauses, then closes, the device once nothing plays (the engine calls it at the end of frames).
+    static void Idle();
+
     // A channel of its own for each source.
     static int AcquireChannel();
     static void ReleaseChannel(int channel);

@@ -50,19 +50,36 @@ std::vector<bool> LongestIncreasing(const std::vector<int>& values) {
 }  // namespace
 
 void DamageTracker::Find(const FrameRecorder& frame, const TextureCache& textures, const IntRect& screen,
-                         bool keepsFrame) {
+                         bool compare, bool partial) {
     // A pixel can differ from the last frame only where a command was added, removed, changed or
     // drawn in another order relative to the others: those commands' places are the damage.
     current_.clear();
     damage_.assign(1, screen);
-    if (!keepsFrame) {
-        return;  // other renderers do not keep the last frame
+    if (!compare) {
+        return;
     }
     using Command = FrameRecorder::Command;
     const std::vector<Command>& commands = frame.Commands();
     const std::vector<DrawVertex>& vertices = frame.Vertices();
+    // What an opaque picture drawn later hides entirely draws no pixel: however it changes, the
+    // frame does not (the deal beneath a loading cover).
+    // An exact copy draws only its pieces: a picture mostly covered changes only its uncovered edges.
+    visible_.assign(commands.size(), false);
+    drawn_.assign(commands.size(), IntRect{});
+    for (const FrameRecorder::Piece& piece : frame.Pieces()) {
+        const size_t command = static_cast<size_t>(piece.command);
+        visible_[command] = true;
+        if (commands[command].exact) {
+            drawn_[command] = drawn_[command].Empty() ? piece.rect : Union(drawn_[command], piece.rect);
+        }
+    }
     current_.reserve(commands.size());
-    for (const Command& c : commands) {
+    for (size_t index = 0; index < commands.size(); ++index) {
+        const Command& c = commands[index];
+        if (!visible_[index]) {
+            current_.push_back({0, IntRect{}});
+            continue;
+        }
         uint64_t h = Mix(static_cast<uint64_t>(c.kind), textures.GenerationOf(c.texture));
         const IntRect clip =
             c.clip >= 0 ? frame.Clips()[static_cast<size_t>(c.clip)] : IntRect{-1, -1, -1, -1};
@@ -87,7 +104,7 @@ void DamageTracker::Find(const FrameRecorder& frame, const TextureCache& texture
             }
             bounds = c.vertexCount > 0 ? Around(x0, y0, x1 - x0, y1 - y0) : IntRect{};
         } else if (c.exact) {
-            bounds = {static_cast<int>(c.x), static_cast<int>(c.y), c.srcW, c.srcH};
+            bounds = drawn_[index];
         } else {
             bounds = Around(c.x, c.y, c.w, c.h);
         }
@@ -99,11 +116,16 @@ void DamageTracker::Find(const FrameRecorder& frame, const TextureCache& texture
     damage_.clear();
     std::unordered_map<uint64_t, std::vector<int>> unmatched;  // previous commands by hash, last first
     for (int j = static_cast<int>(previous_.size()) - 1; j >= 0; --j) {
-        unmatched[previous_[static_cast<size_t>(j)].hash].push_back(j);
+        if (!previous_[static_cast<size_t>(j)].bounds.Empty()) {  // drew nothing: nothing to match
+            unmatched[previous_[static_cast<size_t>(j)].hash].push_back(j);
+        }
     }
     std::vector<int> match(current_.size(), -1);
     std::vector<bool> previousMatched(previous_.size(), false);
     for (size_t i = 0; i < current_.size(); ++i) {
+        if (current_[i].bounds.Empty()) {
+            continue;
+        }
         auto found = unmatched.find(current_[i].hash);
         if (found != unmatched.end() && !found->second.empty()) {
             match[i] = found->second.back();
@@ -151,7 +173,7 @@ void DamageTracker::Find(const FrameRecorder& frame, const TextureCache& texture
     for (const IntRect& r : damage_) {
         area += r.Area();
     }
-    if (damage_.size() > kMaxRegions || area * 2 > screen.Area()) {
+    if (!damage_.empty() && (!partial || damage_.size() > kMaxRegions || area * 2 > screen.Area())) {
         damage_.assign(1, screen);
     }
 }

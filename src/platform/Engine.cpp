@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/Application.h"
+#include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -112,6 +113,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     }
     sdlSubsystems_ = wanted;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // SDL starts text input with the video; the input method waits until a text field has focus.
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
+    }
     Time::realClockStart_ = SDL_GetPerformanceCounter();
     scene_ = std::make_unique<Scene>("");
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -119,7 +124,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (options_.render) {
         try {
             renderer_ = options_.headless ? Renderer::CreateHeadless(width, height)
-                                          : Renderer::CreateWindowed(options_.title, width, height);
+                                          : Renderer::CreateWindowed(options_.title, width, height,
+                                                                     options_.renderer);
         } catch (...) {
             SDL_QuitSubSystem(sdlSubsystems_);
             g_current = nullptr;
@@ -255,6 +261,9 @@ void Engine::Step(double dt, double maxDelta) {
         renderer_->DrawFrame(RootsInDrawOrder());
         renderer_->Present();
         ++framesDrawn_;
+        if (framesDrawn_ == 1) {
+            Log::Info("Engine: first frame shown");
+        }
     }
     routines_.Run(RoutineScheduler::EndOfFramePhase);
     DestroyPending();
@@ -265,6 +274,7 @@ void Engine::Step(double dt, double maxDelta) {
     for (auto& listener : frameEndListeners_) {
         listener();
     }
+    Audio::Idle();
     lastFrameStill_ = !inputThisFrame_ && GameObject::ChangeCount() == changesBefore && !IsAnimating();
 }
 
@@ -287,6 +297,21 @@ std::vector<GameObject*> Engine::RootsInDrawOrder() const {
 }
 
 void Engine::ApplyLayouts() {
+    // What a layout reads (rectangles, children, activity, pictures and text) notes a change when
+    // it changes, and so does applying it; the layout components' own fields are compared. A still
+    // frame has nothing to lay out again.
+    const uint64_t settings = LayoutSettingsSignature();
+    if (layoutsApplied_ && GameObject::ChangeCount() == layoutChangeCount_ && Screen::Width() == layoutWidth_ &&
+        Screen::Height() == layoutHeight_ && settings == layoutSettings_) {
+        return;
+    }
+    ForceLayouts();
+    layoutSettings_ = settings;
+}
+
+void Engine::ForceLayouts() {
+    // A pass that moved something is followed by another, until one moves nothing.
+    const uint64_t before = GameObject::ChangeCount();
     for (GameObject* root : RootsInDrawOrder()) {
         if (!root->ActiveInHierarchy()) {
             continue;
@@ -298,6 +323,10 @@ void Engine::ApplyLayouts() {
         }
         platform::ApplyLayouts(*root);
     }
+    layoutsApplied_ = true;
+    layoutChangeCount_ = before;
+    layoutWidth_ = Screen::Width();
+    layoutHeight_ = Screen::Height();
 }
 
 void Engine::PollEvents() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EventSystem.h"
+#include "platform/Renderer.h"
 #include "platform/Routine.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ struct EngineOptions {
     int width = 1080;      // pixels (a window's size in points)
     int height = 1920;
     std::string title = "Solitaire";
+    RendererChoice renderer = RendererChoice::Auto;  // a window's; headless is always software
     // Calls PlayerPrefs::CommitFrame at the end of every frame.
     bool commitPrefs = true;
 };
@@ -101,8 +103,11 @@ public:
     // the stepped clock).
     void UseRealClock();
 
-    // Applies canvases and layout groups now.
+    // Applies canvases and layout groups when a rectangle, a child list, anything else drawn, a
+    // layout component's settings or the screen size changed since they were last applied.
     void ApplyLayouts();
+    // Applies them now, changed or not (after changing a layout group's settings alone).
+    void ForceLayouts();
 
 private:
     void PollEvents();
@@ -134,6 +139,11 @@ private:
     int64_t trackedFinger_ = -1;
     uint64_t lastDrawnChangeCount_ = 0;
     int64_t framesDrawn_ = 0;
+    bool layoutsApplied_ = false;
+    uint64_t layoutChangeCount_ = 0;
+    uint64_t layoutSettings_ = 0;
+    int layoutWidth_ = 0;
+    int layoutHeight_ = 0;
 };
 
 // The program's loop: runs frames at Application::TargetFrameRate until Application::Quit, and

@@ -235,9 +235,35 @@ void FrameRecorder::Cull(const TextureCache& textures, const IntRect& screen, bo
     for (int i = static_cast<int>(commands_.size()) - 1; i >= 0; --i) {
         const Command& c = commands_[static_cast<size_t>(i)];
         IntRect clip = ClipOf(c, screen);
-        if (c.kind == Command::Kind::Geometry || !shortcuts) {
+        if (!shortcuts) {
             pieces_.push_back({i, {}, false});
             continue;
+        }
+        if (c.kind == Command::Kind::Geometry) {
+            // Triangles (turned or bent pictures) are drawn whole, unless something opaque hides them.
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            bool clear = true;  // blended at alpha 0 everywhere: no pixel changes
+            for (int k = 0; k < c.vertexCount; ++k) {
+                const DrawVertex& v = vertices_[static_cast<size_t>(c.firstVertex + k)];
+                clear = clear && v.a == 0;
+                x0 = std::min(x0, v.x);
+                y0 = std::min(y0, v.y);
+                x1 = std::max(x1, v.x);
+                y1 = std::max(y1, v.y);
+            }
+            IntRect around = c.vertexCount > 0 ? Intersect(Intersect(Around(x0, y0, x1 - x0, y1 - y0), clip), screen)
+                                               : IntRect{};
+            bool hidden = around.Empty() || clear;
+            for (size_t k = covers.size(); !hidden && k-- > 0;) {
+                hidden = Contains(covers[k], around);
+            }
+            if (!hidden) {
+                pieces_.push_back({i, {}, false});
+            }
+            continue;
+        }
+        if (c.a == 0) {
+            continue;  // blended at alpha 0: no pixel changes
         }
         const TextureCache::Info* info = c.texture ? textures.InfoOf(c.texture) : nullptr;
         bool full = c.a == 255;
@@ -251,7 +277,14 @@ void FrameRecorder::Cull(const TextureCache& textures, const IntRect& screen, bo
                 bool solid = full && (!c.texture || (info && info->opaque));
                 pieces_.push_back({i, {}, solid});
                 if (solid) {
-                    IntRect inside = Intersect(Inside(c.x, c.y, c.w, c.h), clip);
+                    // A plain fill on whole pixels covers exactly its rectangle (a full-screen cover
+                    // leaves nothing at its edges to draw); otherwise only what lies surely inside.
+                    bool onPixels = c.kind == Command::Kind::Fill && c.x == std::floor(c.x) && c.y == std::floor(c.y) &&
+                                    c.w == std::floor(c.w) && c.h == std::floor(c.h);
+                    IntRect inside = Intersect(onPixels ? IntRect{static_cast<int>(c.x), static_cast<int>(c.y),
+                                                                  static_cast<int>(c.w), static_cast<int>(c.h)}
+                                                        : Inside(c.x, c.y, c.w, c.h),
+                                               clip);
                     if (!inside.Empty()) {
                         covers.push_back(inside);
                     }

@@ -1,5 +1,9 @@
 #include "platform/Layout.h"
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
 #include "platform/RectTransform.h"
@@ -301,6 +305,84 @@ void AspectRatioFitter::Apply() {
             return;
         }
     }
+}
+
+namespace {
+std::vector<const LayoutSettingsSource*>& LiveSources() {
+    static std::vector<const LayoutSettingsSource*> live;
+    return live;
+}
+void Mix(uint64_t& h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
+void Mix(uint64_t& h, float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    Mix(h, uint64_t{bits});
+}
+template <class E>
+void MixEnum(uint64_t& h, E e) {
+    Mix(h, static_cast<uint64_t>(e));
+}
+}  // namespace
+
+LayoutSettingsSource::LayoutSettingsSource() {
+    LiveSources().push_back(this);
+}
+
+LayoutSettingsSource::~LayoutSettingsSource() {
+    auto& live = LiveSources();
+    auto it = std::find(live.begin(), live.end(), this);
+    if (it != live.end()) {
+        *it = live.back();
+        live.pop_back();
+    }
+}
+
+uint64_t LayoutSettingsSignature() {
+    uint64_t h = LiveSources().size();
+    for (const LayoutSettingsSource* source : LiveSources()) {
+        Mix(h, reinterpret_cast<uintptr_t>(source));
+        source->HashSettings(h);
+    }
+    return h;
+}
+
+void LayoutElement::HashSettings(uint64_t& h) const {
+    Mix(h, uint64_t{ignoreLayout});
+    for (float v : {minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight}) {
+        Mix(h, v);
+    }
+}
+
+void LayoutGroup::HashSettings(uint64_t& h) const {
+    for (float v : {padding.left, padding.right, padding.top, padding.bottom}) {
+        Mix(h, v);
+    }
+    MixEnum(h, childAlignment);
+}
+
+void HorizontalOrVerticalLayoutGroup::HashSettings(uint64_t& h) const {
+    LayoutGroup::HashSettings(h);
+    Mix(h, spacing);
+    Mix(h, uint64_t{childControlWidth} | uint64_t{childControlHeight} << 1 | uint64_t{childForceExpandWidth} << 2 |
+               uint64_t{childForceExpandHeight} << 3);
+}
+
+void GridLayoutGroup::HashSettings(uint64_t& h) const {
+    LayoutGroup::HashSettings(h);
+    for (float v : {cellSize.x, cellSize.y, spacing.x, spacing.y}) {
+        Mix(h, v);
+    }
+    MixEnum(h, startCorner);
+    MixEnum(h, startAxis);
+    MixEnum(h, constraint);
+    Mix(h, static_cast<uint64_t>(constraintCount));
+}
+
+void AspectRatioFitter::HashSettings(uint64_t& h) const {
+    MixEnum(h, aspectMode);
+    Mix(h, aspectRatio);
 }
 
 void ApplyLayouts(GameObject& node) {

@@ -6,9 +6,25 @@
 
 namespace platform {
 
-// Overrides what a layout group reads of a child. A negative value means "not set".
-class LayoutElement : public Component {
+// Layout components are set through plain fields, which note no change: the engine reads every live
+// one's fields each frame (LayoutSettingsSignature) to see whether it must lay out again.
+class LayoutSettingsSource {
 public:
+    LayoutSettingsSource();
+    virtual ~LayoutSettingsSource();
+    LayoutSettingsSource(const LayoutSettingsSource&) = delete;
+    LayoutSettingsSource& operator=(const LayoutSettingsSource&) = delete;
+    // Mixes the fields that decide the layout into h.
+    virtual void HashSettings(uint64_t& h) const = 0;
+};
+
+// A hash of the fields of every layout component alive.
+uint64_t LayoutSettingsSignature();
+
+// Overrides what a layout group reads of a child. A negative value means "not set".
+class LayoutElement : public Component, public LayoutSettingsSource {
+public:
+    void HashSettings(uint64_t& h) const override;
     bool ignoreLayout = false;
     float minWidth = -1;
     float minHeight = -1;
@@ -34,9 +50,10 @@ struct LayoutSizes {
 
 // Arranges the active children of its node. The engine applies every layout group after LateUpdate
 // and before input and drawing; Apply does it at once.
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public LayoutSettingsSource {
 public:
     uint32_t EngineRoles() const override { return kRoleLayout; }
+    void HashSettings(uint64_t& h) const override;
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     virtual void Apply() = 0;
@@ -54,6 +71,7 @@ public:
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
     void Apply() override;
+    void HashSettings(uint64_t& h) const override;
     LayoutSizes GroupSizes(int axis) const override;
 
 protected:
@@ -87,13 +105,15 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
     void Apply() override;
+    void HashSettings(uint64_t& h) const override;
     LayoutSizes GroupSizes(int axis) const override;
 };
 
 // Keeps the node at an aspect ratio (width / height), sized from its parent or from one of its sides.
-class AspectRatioFitter : public Component {
+class AspectRatioFitter : public Component, public LayoutSettingsSource {
 public:
     uint32_t EngineRoles() const override { return kRoleLayout; }
+    void HashSettings(uint64_t& h) const override;
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
     AspectMode aspectMode = AspectMode::None;
     float aspectRatio = 1;

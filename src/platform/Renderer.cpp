@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <stdexcept>
 
@@ -46,7 +47,110 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
     return r;
 }
 
-std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
+bool Renderer::ParseChoice(const std::string& text, RendererChoice& choice) {
+    if (text == "auto") {
+        choice = RendererChoice::Auto;
+    } else if (text == "software") {
+        choice = RendererChoice::Software;
+    } else if (text == "accelerated") {
+        choice = RendererChoice::Accelerated;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// Names in an OpenGL renderer string that mean the pixels are computed by the processor.
+bool NamesSoftwareRasterizer(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "lavapipe", "swiftshader"}) {
+        if (lower.find(soft) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::function<std::string()>& OpenGlProbe() {
+    static std::function<std::string()> probe;
+    return probe;
+}
+}  // namespace
+
+void Renderer::SetOpenGlProbe(std::function<std::string()> probe) {
+    OpenGlProbe() = std::move(probe);
+}
+
+// A hidden window of its own keeps the game's window free of OpenGL when the answer is software.
+std::string Renderer::ProbeOpenGlRenderer() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!probe) {
+        return {};
+    }
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned int kGlRenderer = 0x1F01;
+        if (const unsigned char* text = getString ? getString(kGlRenderer) : nullptr) {
+            name = reinterpret_cast<const char*>(text);
+        }
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+void Renderer::OpenDevice(RendererChoice choice) {
+    std::string why;
+    bool inSoftware = choice == RendererChoice::Software;
+    if (choice == RendererChoice::Software) {
+        why = "asked for";
+    } else if (choice == RendererChoice::Auto) {
+        std::string gl = OpenGlProbe() ? OpenGlProbe()() : ProbeOpenGlRenderer();
+        if (gl.empty()) {
+            inSoftware = true;
+            why = "no OpenGL";
+        } else if (NamesSoftwareRasterizer(gl)) {
+            inSoftware = true;
+            why = "OpenGL draws with " + gl + ", a software rasterizer";
+        } else {
+            why = "OpenGL on " + gl;
+        }
+    } else {
+        why = "asked for";
+    }
+    if (!inSoftware) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        SDL_RendererInfo about{};
+        if (renderer_ && SDL_GetRendererInfo(renderer_, &about) == 0 && (about.flags & SDL_RENDERER_SOFTWARE)) {
+            why = "SDL's renderer is in software";
+            inSoftware = true;
+        } else if (renderer_) {
+            Log::Info(std::string("Renderer: accelerated (") + about.name + ", " + why + ")");
+            return;
+        } else {
+            why = std::string("no accelerated renderer: ") + SDL_GetError();
+            inSoftware = true;
+        }
+        if (renderer_) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+    }
+    // SDL would otherwise back the window's surface with a texture of an accelerated renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    windowSurface_ = renderer_ != nullptr;
+    if (renderer_) {
+        Log::Info("Renderer: software into the window surface, presenting changed rectangles (" + why + ")");
+    }
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height,
+                                                   RendererChoice choice) {
     std::unique_ptr<Renderer> r(new Renderer());
     // A phone-shaped window taller than the desktop shrinks to fit, keeping its shape.
     SDL_Rect usable{};
@@ -62,11 +166,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     if (!r->window_) {
         throw std::runtime_error(std::string("Could not open the window: ") + SDL_GetError());
     }
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!r->renderer_) {
-        Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    r->OpenDevice(choice);
     if (!r->renderer_) {
         throw std::runtime_error(std::string("Could not make a renderer: ") + SDL_GetError());
     }
@@ -180,10 +280,17 @@ void Renderer::DrawFrame(const std::vector<GameObject*>& rootsInDrawOrder) {
     if (keepsFrame) {
         textures_->UseScaledCopies(renderer_, *recorder_, framesDrawn_);
     }
+    if ((captureNext_ && !windowSurface_) || clearColor.r != drawnClear_.r || clearColor.g != drawnClear_.g ||
+        clearColor.b != drawnClear_.b) {
+        InvalidateFrame();  // the copy is read from a frame drawn whole; a new clear colour shows everywhere
+        drawnClear_ = clearColor;
+    }
     recorder_->Cull(*textures_, ScreenRect(), shortcuts_);
-    damage_->Find(*recorder_, *textures_, ScreenRect(), keepsFrame);
+    // Any renderer leaves the shown picture alone when nothing visible changed (under an opaque
+    // cover, what moves beneath it is not visible); only one that keeps its picture redraws parts.
+    damage_->Find(*recorder_, *textures_, ScreenRect(), shortcuts_, keepsFrame);
     Execute();
-    damage_->FrameDrawn(keepsFrame);
+    damage_->FrameDrawn(shortcuts_);
     textures_->EndFrame();
     ++framesDrawn_;
 }
@@ -286,7 +393,24 @@ void Renderer::ExecuteWithin(const IntRect& region, int& calls, int64_t& pixels)
 }
 
 void Renderer::Present() {
+    if (!window_ || windowSurface_) {
+        captureNext_ = false;  // the surface itself is read
+    }
+    if (damage_->Regions().empty()) {
+        return;  // nothing changed on screen: the picture shown stays
+    }
+    ++framesPresented_;
     if (!window_) {
+        return;
+    }
+    if (windowSurface_) {
+        // The software renderer drew into the window's surface; only the changed parts are sent.
+        SDL_RenderFlush(renderer_);
+        presentRects_.clear();
+        for (const IntRect& r : damage_->Regions()) {
+            presentRects_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+        }
+        SDL_UpdateWindowSurfaceRects(window_, presentRects_.data(), static_cast<int>(presentRects_.size()));
         return;
     }
     if (captureNext_) {
@@ -298,7 +422,7 @@ void Renderer::Present() {
 }
 
 std::vector<uint32_t> Renderer::ReadPixels() const {
-    if (window_) {
+    if (window_ && !windowSurface_) {
         return captured_;
     }
     std::vector<uint32_t> pixels(static_cast<size_t>(width_) * height_);
@@ -310,7 +434,7 @@ uint32_t Renderer::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return 0;
     }
-    if (!window_) {
+    if (!window_ || windowSurface_) {
         SDL_Rect one{x, y, 1, 1};
         uint32_t pixel = 0;
         SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,6 +16,7 @@ struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Color;
 
 namespace platform {
@@ -52,6 +54,9 @@ struct DrawContext {
     Vector2 ToScreen(Vector2 local) const;
 };
 
+// How a window draws: on the graphics card, or in software straight into the window's surface.
+enum class RendererChoice { Auto, Software, Accelerated };
+
 // Draws the scene with SDL2's renderer into a window or, headless, into an offscreen surface with
 // the software renderer. Sprites are uploaded on first draw (un-premultiplied) and cached by id.
 //
@@ -63,8 +68,20 @@ struct DrawContext {
 // where the frame changed. None of this changes a pixel of the frame.
 class Renderer {
 public:
-    // A resizable, high-DPI aware window; falls back to the software renderer.
-    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
+    // A resizable, high-DPI aware window; falls back to the software renderer. Auto draws in
+    // software into the window's surface, presenting only what changed, when the accelerated
+    // renderer is not backed by a graphics card (a software rasterizer behind OpenGL redraws and
+    // copies the whole window every frame, at many times the cost).
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height,
+                                                    RendererChoice choice = RendererChoice::Auto);
+    // "software", "accelerated", "auto"; false for anything else.
+    static bool ParseChoice(const std::string& text, RendererChoice& choice);
+    // What OpenGL draws with, asked of a hidden window of its own (empty: no OpenGL). Auto asks
+    // through the probe set here, this by default; the program asks a child process instead, so
+    // that the OpenGL libraries (tens of MiB that stay once loaded) never enter a game that ends
+    // up drawing in software.
+    static std::string ProbeOpenGlRenderer();
+    static void SetOpenGlProbe(std::function<std::string()> probe);
     // An offscreen surface of that many pixels.
     static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
     ~Renderer();
@@ -72,6 +89,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool IsHeadless() const { return window_ == nullptr; }
+    // A window drawn in software into its own surface (only changed rectangles are presented).
+    bool DrawsIntoWindowSurface() const { return windowSurface_; }
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Sdl() const { return renderer_; }
     // Drawable size in pixels.
@@ -92,6 +111,9 @@ public:
     void CaptureNextFrame() { captureNext_ = true; }
     bool CaptureRequested() const { return captureNext_; }
     int64_t FramesDrawn() const { return framesDrawn_; }
+    // Frames that changed a pixel (a frame whose visible drawings are all as before draws nothing
+    // and presents nothing).
+    int64_t FramesPresented() const { return framesPresented_; }
     // The last drawn frame as 0xAARRGGBB pixels, row 0 at the top (windowed: the captured frame).
     std::vector<uint32_t> ReadPixels() const;
     uint32_t PixelAt(int x, int y) const;
@@ -133,6 +155,8 @@ public:
 
 private:
     Renderer();
+    // The window's renderer for that choice, with a line in the log saying which and why.
+    void OpenDevice(RendererChoice choice);
     void HookSprites();
     // Draws the recorded pieces where the frame differs from the last, counting calls and pixels.
     void Execute();
@@ -145,6 +169,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool software_ = false;
+    bool windowSurface_ = false;
     bool shortcuts_ = true;
     std::unique_ptr<render::FrameRecorder> recorder_;
     std::unique_ptr<render::DamageTracker> damage_;
@@ -153,8 +178,11 @@ private:
     int64_t pixelsLastFrame_ = 0;
     int64_t redrawnArea_ = 0;
     int64_t framesDrawn_ = 0;
+    int64_t framesPresented_ = 0;
     bool captureNext_ = false;
     std::vector<uint32_t> captured_;
+    std::vector<SDL_Rect> presentRects_;
+    Color drawnClear_{0, 0, 0, 1};
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,15 @@ public:
     template <class T>
     static void Register(const std::string& name, std::shared_ptr<T> asset) {
         Assets().insert_or_assign(
-            name, Entry{std::type_index(typeid(T)), std::static_pointer_cast<void>(std::move(asset))});
+            name, Entry{std::type_index(typeid(T)), std::static_pointer_cast<void>(std::move(asset)), nullptr});
+    }
+
+    // An asset being made elsewhere (another thread): the first Load waits for it, if it must.
+    template <class T>
+    static void RegisterLater(const std::string& name, std::shared_future<std::shared_ptr<T>> later) {
+        Assets().insert_or_assign(name, Entry{std::type_index(typeid(T)), nullptr, [later] {
+                                                  return std::static_pointer_cast<void>(later.get());
+                                              }});
     }
 
     template <class T>
@@ -28,6 +37,10 @@ public:
         auto it = Assets().find(name);
         if (it == Assets().end() || it->second.type != std::type_index(typeid(T))) {
             throw std::runtime_error("Asset can't found");
+        }
+        if (it->second.later) {
+            it->second.asset = it->second.later();
+            it->second.later = nullptr;
         }
         return std::static_pointer_cast<T>(it->second.asset);
     }
@@ -61,6 +74,7 @@ private:
     struct Entry {
         std::type_index type;
         std::shared_ptr<void> asset;
+        std::function<std::shared_ptr<void>()> later;
     };
     static std::map<std::string, Entry>& Assets() {
         static std::map<std::string, Entry> assets;

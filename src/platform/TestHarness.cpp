@@ -20,7 +20,8 @@ TestHarness::TestHarness() : TestHarness(Options{}) {}
 
 TestHarness::TestHarness(Options options) : options_(options) {
     EngineOptions engineOptions;
-    engineOptions.headless = true;
+    engineOptions.headless = !options_.window;
+    engineOptions.renderer = options_.renderer;
     engineOptions.render = options_.render;
     engineOptions.width = options_.width;
     engineOptions.height = options_.height;

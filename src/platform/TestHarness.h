@@ -28,6 +28,10 @@ public:
         bool render = true;       // false: no renderer (faster, no screenshots)
         bool commitPrefs = true;  // PlayerPrefs::CommitFrame at the end of each frame
         uint32_t seed = 1;        // Random::InitState
+        // A window (of the offscreen video driver in tests) drawn with that renderer, instead of
+        // the offscreen surface.
+        bool window = false;
+        RendererChoice renderer = RendererChoice::Software;
     };
     TestHarness();
     explicit TestHarness(Options options);

@@ -2,6 +2,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -174,3 +175,62 @@ TEST_F(AudioTest, UnsupportedClipLayoutIsLoggedAndStaysSilentOnTheDevice) {
 }
 
 }  // namespace
+
+// The status of the one open audio device (the mixer's), or stopped when none is open.
+static SDL_AudioStatus OpenDeviceStatus() {
+    for (SDL_AudioDeviceID id = 1; id <= 32; ++id) {
+        if (SDL_AudioStatus status = SDL_GetAudioDeviceStatus(id); status != SDL_AUDIO_STOPPED) {
+            return status;
+        }
+    }
+    return SDL_AUDIO_STOPPED;
+}
+
+// With nothing playing the device pauses, and after a second paused it closes (its thread stops
+// waking); the next clip wakes it from either and plays.
+TEST_F(AudioTest, TheDeviceSleepsWhileNothingPlaysAndWakesForTheNextClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::Init(false);
+    ASSERT_EQ(Audio::Device(), Audio::DeviceState::Running);
+    AudioSource source;
+    source.SetClip(Tone("tone", 5.0f));
+
+    Audio::Idle();
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Paused);
+    EXPECT_EQ(OpenDeviceStatus(), SDL_AUDIO_PAUSED);
+    source.Play();  // woken from the pause
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Running);
+    EXPECT_EQ(OpenDeviceStatus(), SDL_AUDIO_PLAYING);
+    EXPECT_TRUE(source.IsPlaying());
+    now_ = 3;
+    Audio::Idle();  // still playing: left running
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Running);
+
+    source.Stop();
+    Audio::Idle();
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Paused);
+    now_ = 3.9;
+    Audio::Idle();
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Paused);
+    now_ = 4.1;
+    Audio::Idle();
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Closed);
+    EXPECT_FALSE(source.IsPlaying());
+    source.SetVolume(0.5f);  // nothing to reach while closed
+    source.Stop();
+
+    source.PlayOneShot(Tone("stereo", 2.0f, 48000, 2));  // woken from closed: reopened with its voices
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Running);
+    EXPECT_EQ(OpenDeviceStatus(), SDL_AUDIO_PLAYING);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+
+    source.Stop();
+    Audio::Idle();
+    now_ = 6;
+    Audio::Idle();
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Closed);
+    Audio::Shutdown();  // closed already: shuts down cleanly
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Silent);
+}

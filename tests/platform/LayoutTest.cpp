@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -94,4 +98,45 @@ TEST_F(Layouts, AnEnvelopeFitterCoversItsParentAtItsAspectRatio) {
     fitter->aspectMode = AspectRatioFitter::AspectMode::FitInParent;
     h.Step();
     EXPECT_EQ(R(art), (Rect{-50, -50, 100, 100}));
+}
+
+namespace {
+// A column that counts how often it is laid out.
+class CountingColumn : public VerticalLayoutGroup {
+public:
+    int applied = 0;
+    void Apply() override {
+        ++applied;
+        VerticalLayoutGroup::Apply();
+    }
+};
+}  // namespace
+
+// A still frame lays nothing out again; a rectangle, a child list or the screen size changing does.
+TEST_F(Layouts, LayoutsAreAppliedAgainOnlyWhenSomethingTheyReadChanged) {
+    auto* column = panel->AddComponent<CountingColumn>();
+    column->childForceExpandHeight = false;
+    GameObject* a = Child({50, 40});
+    h.Step(2);
+    int applied = column->applied;
+    h.Step(5);
+    EXPECT_EQ(column->applied, applied) << "still frames";
+
+    std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a child's size", [&] { a->Transform().SetSizeDelta({50, 60}); }},
+        {"a child added", [&] { Child({20, 20}); }},
+        {"a child hidden", [&] { a->SetActive(false); }},
+        {"the panel's rectangle", [&] { panel->Transform().SetSizeDelta({300, 200}); }},
+        {"the column's spacing alone", [&] { column->spacing = 12; }},
+        {"the screen size", [&] { h.GetEngine().OnScreenResized(800, 1000); }},
+    };
+    for (auto& [what, change] : changes) {
+        applied = column->applied;
+        change();
+        h.Step();
+        EXPECT_GT(column->applied, applied) << what;
+        applied = column->applied;
+        h.Step(3);
+        EXPECT_EQ(column->applied, applied) << what << ", then still";
+    }
 }

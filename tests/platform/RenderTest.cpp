@@ -40,7 +40,9 @@ SpritePtr Solid(uint32_t premultipliedArgb, int w = 8, int h = 8) {
 
 class Render : public ::testing::Test {
 protected:
-    TestHarness h{{.width = 200, .height = 400}};
+    // window: a window's surface drawn in software (offscreen video driver), else the offscreen surface.
+    explicit Render(bool window = false) : h{{.width = 200, .height = 400, .window = window}} {}
+    TestHarness h;
     GameObject* canvas = nullptr;
     GameObject* table = nullptr;
 
@@ -265,9 +267,16 @@ SpritePtr Card(int w = 60, int h = 84) {
 }
 }  // namespace
 
+// Both places the software renderer draws into: the offscreen surface and a window's own surface.
+class RenderInEitherPath : public Render, public ::testing::WithParamInterface<bool> {
+protected:
+    RenderInEitherPath() : Render(GetParam()) {}
+};
+
 // Leaving out what is covered, copying opaque parts and keeping scaled copies must not change a
 // single pixel of the frame.
-TEST_F(Render, DrawingShortcutsLeaveTheFrameExactlyAsDrawingEverything) {
+TEST_P(RenderInEitherPath, DrawingShortcutsLeaveTheFrameExactlyAsDrawingEverything) {
+    ASSERT_EQ(h.GetEngine().GetRenderer()->DrawsIntoWindowSurface(), GetParam());
     table->GetComponent<Image>()->SetSprite(Solid(0xFF1E6B35, 200, 400));
     auto card = Card();
     std::vector<Image*> column, fan;
@@ -402,3 +411,41 @@ TEST(RenderTablet, ScaledCopiesHaveRoomForAnOverfilledBackgroundAndTheCards) {
     }
     EXPECT_EQ(h.GetEngine().GetRenderer()->ScaledCopyCount(), 2);
 }
+// What an opaque cover over the whole screen hides is not drawn, however it moves: the frame is
+// left as shown until the cover itself changes or goes.
+TEST_P(RenderInEitherPath, AnOpaqueCoverLeavesTheFrameAloneWhileWhatIsBeneathMoves) {
+    Image* card = Box(-20, 0, 30, 42);
+    card->SetColor({0.9f, 0.1f, 0.1f, 1});
+    GameObject* coverNode = GameObject::Create("Cover", canvas);
+    coverNode->Transform().SetAnchors({0, 0}, {1, 1});
+    coverNode->Transform().SetSizeDelta({0, 0});
+    auto* cover = coverNode->AddComponent<Image>();
+    cover->SetColor({0.1f, 0.1f, 0.3f, 1});
+    h.Step(2);
+    Renderer& renderer = *h.GetEngine().GetRenderer();
+    const int64_t presented = renderer.FramesPresented();
+    for (int i = 1; i <= 5; ++i) {  // a deal going on beneath the cover
+        card->Owner().Transform().SetAnchoredPosition({-20.0f + 8 * i, 5.0f * i});
+        card->SetColor({0.9f, 0.1f * i, 0.1f, 1});
+        h.Step();
+        EXPECT_EQ(renderer.RedrawnAreaLastFrame(), 0) << "frame " << i;
+        EXPECT_EQ(renderer.DrawCallsLastFrame(), 0) << "frame " << i;
+    }
+    EXPECT_EQ(renderer.FramesPresented(), presented);
+    ExpectColor(h.PixelAt({100, 200}), 0xFF1A1A4D);
+
+    cover->SetColor({0.1f, 0.3f, 0.1f, 1});  // the cover's own change is drawn
+    h.Step();
+    EXPECT_EQ(renderer.FramesPresented(), presented + 1);
+    ExpectColor(h.PixelAt({100, 200}), 0xFF1A4D1A);
+
+    coverNode->SetActive(false);  // lifted: the card is where it went
+    h.Step();
+    EXPECT_EQ(renderer.FramesPresented(), presented + 2);
+    ExpectColor(h.PixelAt({120, 250}), 0xFFE6801A);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RenderInEitherPath, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("WindowSurface") : std::string("Offscreen");
+                         });

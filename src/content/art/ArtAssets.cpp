@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "content/art/Backgrounds.h"
 #include "content/art/CardBacks.h"
@@ -94,8 +95,11 @@ void RegisterArtAssets(int windowWidth, int windowHeight) {
     platform::Resources::Register<ImageSettings>("ImageSettings", bundle.images);
     platform::Resources::Register<CardTemplateArt>("CardTemplateArt", bundle.cardTemplate);
     platform::Resources::Register<UiSprites>("UiSprites", bundle.ui);
-    platform::Resources::Register<SoundSettings>(
-        "SoundSettings", std::make_shared<SoundSettings>(sound::BuildSoundSettings()));
+    // The sounds are first wanted well after the first frame: they are made beside it.
+    std::shared_future<std::shared_ptr<SoundSettings>> sounds =
+        std::async(std::launch::async, [] { return std::make_shared<SoundSettings>(sound::BuildSoundSettings()); })
+            .share();
+    platform::Resources::RegisterLater<SoundSettings>("SoundSettings", std::move(sounds));
     platform::Resources::Register<AnimationSettings>(
         "AnimationSettings", std::make_shared<AnimationSettings>(figures::BuildAnimationSettings()));
 }

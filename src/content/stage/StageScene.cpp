@@ -622,6 +622,9 @@ void BuildStartupScene() {
     scaler->SetReferenceResolution(L::ReferenceResolution);
     auto* image = node->AddComponent<Image>();
     image->SetColor({0.05f, 0.25f, 0.12f, 1});
+    // The loading cover's own words from the first frame: the cover that follows looks the same,
+    // so the change of scene changes no pixel.
+    Label(node, "Text", "Loading...", L::LoadingFontSize);
     node->AddComponent<SplashScreen>();
 }
 
