@@ -10,6 +10,8 @@
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "persistence/ContinueModeGame.h"
+#include "persistence/GameSettings.h"
+#include "persistence/PrefsStore.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -21,6 +23,7 @@
 #include "platform/Time.h"
 #include "table/CardItem.h"
 #include "table/CardMove.h"
+#include "table/SmartOrientationStage.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 using platform::Vector2;
@@ -202,6 +205,29 @@ bool ScriptPlayer::RunLine(const std::string& line) {
         event.key.state = SDL_RELEASED;
         SDL_PushEvent(&event);
         Step();
+    } else if (command == "orientation" || command == "hand") {
+        // What the settings screen's choices do: store the choice; the layout follows within a second.
+        std::string value;
+        words >> value;
+        GameSettings& settings = GameSettings::Instance();
+        if (command == "orientation" && (value == "auto" || value == "portrait" || value == "landscape")) {
+            settings.orientationType = value == "auto"       ? OrientationType::Auto
+                                       : value == "portrait" ? OrientationType::Portrait
+                                                             : OrientationType::LandSpace;
+        } else if (command == "hand" && (value == "left" || value == "right")) {
+            settings.isHandSet = value == "left";
+            platform::GameObject* table = platform::GameObject::FindGlobal("Table");
+            if (auto* stage = table != nullptr ? table->GetComponent<SmartOrientationStage>() : nullptr) {
+                stage->Refresh();
+            }
+        } else {
+            platform::Log::Error("Script: " + command + " takes " +
+                                 (command == "hand" ? "left or right" : "auto, portrait or landscape"));
+            return false;
+        }
+        PrefsStore::Save();
+        StepSeconds(1.5);
+        Settle();
     } else if (command == "wait") {
         double seconds = 0;
         if (!(words >> seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > MaxWaitSeconds) {

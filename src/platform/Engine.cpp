@@ -432,12 +432,6 @@ void Engine::HandleEvent(const SDL_Event& event) {
                     if (renderer_) {
                         renderer_->RefreshSize();
                         OnScreenResized(renderer_->Width(), renderer_->Height());
-                        // A portrait game keeps its window portrait on the desktop.
-                        bool portrait = Screen::Orientation() == ScreenOrientation::Portrait ||
-                                        Screen::Orientation() == ScreenOrientation::PortraitUpsideDown;
-                        if (portrait && renderer_->Width() > renderer_->Height()) {
-                            Screen::SetOrientation(Screen::Orientation());
-                        }
                     }
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
