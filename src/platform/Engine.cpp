@@ -43,7 +43,14 @@ KeyCode KeyFromScancode(SDL_Scancode code) {
         case SDL_SCANCODE_0:
             return KeyCode::Alpha0;
         case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
             return KeyCode::Return;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::Control;
+        case SDL_SCANCODE_LALT:
+        case SDL_SCANCODE_RALT:
+            return KeyCode::Alt;
         case SDL_SCANCODE_SPACE:
             return KeyCode::Space;
         case SDL_SCANCODE_BACKSPACE:

@@ -41,6 +41,8 @@
 #include "screens/HUDBottomPanel.h"
 #include "screens/HUDController.h"
 #include "screens/HUDStatusBar.h"
+#include "screens/KeyboardShortcuts.h"
+#include "screens/PopUpManager.h"
 #include "screens/LoadingScene.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpButton.h"
@@ -583,6 +585,10 @@ void BuildStageScene() {
     }
     IGameWindows* windows = AddWindowsToStage(parts);
     WireStage(parts, table.canvas, *stageOrientation, windows);
+    auto* keys = hudRoot->AddComponent<KeyboardShortcuts>();
+    keys->hud = parts.hud;
+    keys->popUps = PopUpManager::Instance();
+    keys->deck = table.view->deckContainer;
     // The banner takes the foot of the screen in portrait: the HUD's portrait layout (its bottom panel
     // and the auto-complete button), the tap catcher that leaves the bottom panel free and the game
     // menu rise with it, and the table's floor under the columns.
