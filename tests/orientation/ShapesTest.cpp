@@ -9,7 +9,11 @@
 #include "persistence/PrefsStore.h"
 #include "platform/Button.h"
 #include "platform/Graphic.h"
+#include "control/ScoreKeeper.h"
+#include "control/StageManager.h"
 #include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Renderer.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
@@ -265,6 +269,38 @@ TEST_F(OrientationChoiceTest, RapidChangesPlaceEachTargetOneSecondAfterItsChange
     EXPECT_TRUE(at(landscapePlace)) << "the first change places its target 1 s after it";
     harness->StepSeconds(0.4);
     EXPECT_TRUE(at(portraitPlace)) << "the second change places it 1 s after itself";
+}
+
+}  // namespace
+
+namespace {
+
+// A desktop window turned from portrait to landscape with Auto: the table is laid out again for
+// landscape and the game is the same game, card for card.
+TEST_F(OrientationChoiceTest, AWindowResizedToLandscapeWithAutoReLaysTheTableAndKeepsTheGame) {
+    render = true;
+    configure = [](GameSettings& s) { s.orientationType = OrientationType::Auto; };
+    StartApp();
+    TapStock();
+    ASSERT_TRUE(DeviceOrientationHandler::existing()->isVertical);
+    const std::vector<CardInfo> before = ViewCards();
+    const int moves = Manager().scoreKeeper->moves;
+    auto* stage = GameObject::FindGlobal("Table")->GetComponent<SmartOrientationStage>();
+    const SmartTransformHand hand = stage->tableuSmartHandTransforms.front();
+    platform::Engine& engine = harness->GetEngine();
+    engine.GetRenderer()->Resize(1280, 720);
+    engine.OnScreenResized(1280, 720);
+    harness->StepSeconds(2.5);
+    WaitSettled();
+    EXPECT_FALSE(DeviceOrientationHandler::existing()->isVertical);
+    const bool left = Settings().isHandSet;
+    const Vector2 place = (left ? hand.landscapeLeft : hand.landscapeRight)->Position();
+    EXPECT_NEAR(hand.target->Position().x, place.x, 0.5f);
+    EXPECT_NEAR(hand.target->Position().y, place.y, 0.5f);
+    EXPECT_EQ(ViewCards(), before);
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(Manager().scoreKeeper->moves, moves);
+    EXPECT_EQ(platform::Screen::Width(), 1280) << "no snapping back to a portrait window";
 }
 
 }  // namespace
