@@ -10,6 +10,7 @@
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/WindowPlacement.h"
 
 #include <SDL.h>
 
@@ -27,7 +28,8 @@ constexpr const char* kUsage =
     "usage: solitaire [options]\n"
     "  --headless          draw offscreen, no window, no sound device\n"
     "  --data-dir DIR      keep preferences and the device identifier in DIR\n"
-    "  --size WxH          window or offscreen size in pixels (default 720x1280)\n"
+    "  --size WxH          window or offscreen size in pixels (default: the window as last left, else\n"
+    "                      720x1280)\n"
     "  --seed N            seed the random generators (the engine's and the game's)\n"
     "  --frames N          stop after N frames\n"
     "  --screenshot FILE   save the last frame as PNG (with --frames)\n"
@@ -44,6 +46,7 @@ struct Flags {
     std::string dataDir;
     int width = 720;
     int height = 1280;
+    bool sizeGiven = false;
     std::optional<uint32_t> seed;
     int frames = -1;
     std::string screenshot;
@@ -99,6 +102,7 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
                 std::fprintf(stderr, "solitaire: --size wants WxH, for example 720x1280 (got %s)\n", v);
                 return 2;
             }
+            flags.sizeGiven = true;
         } else if (arg == "--seed") {
             const char* v = value("--seed");
             uint32_t seed = 0;
@@ -199,6 +203,10 @@ int main(int argc, char** argv) {
         Engine engine(options);
         Application::SetOpenUrlForReal(!flags.headless);
         PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
+        // A window opens where the player left it, unless a size was asked for.
+        if (!flags.headless && !flags.sizeGiven) {
+            window_placement::Restore(engine);
+        }
         Audio::Init(flags.headless);
         if (flags.seed) {
             Random::InitState(*flags.seed);
@@ -234,6 +242,7 @@ int main(int argc, char** argv) {
             };
         }
         RunMainLoop(engine, loop);
+        window_placement::Store(engine);
         engine.RaiseQuit();
         if (!flags.screenshot.empty()) {
             if (engine.GetRenderer() && engine.GetRenderer()->SavePng(flags.screenshot)) {

@@ -31,6 +31,10 @@ void Application::SetFullScreen(bool on) {
         if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
             Log::Info(std::string("Full screen could not be changed: ") + SDL_GetError());
         }
+        // Not every system reports the new size as a window event: the layout follows it now.
+        Renderer& renderer = *Engine::Current().GetRenderer();
+        renderer.RefreshSize();
+        Engine::Current().OnScreenResized(renderer.Width(), renderer.Height());
     }
 }
 
