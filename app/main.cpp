@@ -13,6 +13,7 @@
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/WindowPlacement.h"
 
 #include <SDL.h>
 
@@ -31,7 +32,8 @@ constexpr const char* kUsage =
     "usage: solitaire [options]\n"
     "  --headless          draw offscreen, no window, no sound device\n"
     "  --data-dir DIR      keep preferences and the device identifier in DIR\n"
-    "  --size WxH          window or offscreen size in pixels (default 720x1280)\n"
+    "  --size WxH          window or offscreen size in pixels (default: the window as last left, else\n"
+    "                      720x1280)\n"
     "  --renderer KIND     software, accelerated or auto (default): auto draws in software into the\n"
     "                      window when OpenGL has no graphics card behind it\n"
     "  --seed N            seed the random generators (the engine's and the game's)\n"
@@ -53,6 +55,7 @@ struct Flags {
     int width = 720;
     int height = 1280;
     platform::RendererChoice renderer = platform::RendererChoice::Auto;
+    bool sizeGiven = false;
     std::optional<uint32_t> seed;
     int frames = -1;
     std::string screenshot;
@@ -110,6 +113,7 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
                 std::fprintf(stderr, "solitaire: --size wants WxH, for example 720x1280 (got %s)\n", v);
                 return 2;
             }
+            flags.sizeGiven = true;
         } else if (arg == "--renderer") {
             const char* v = value("--renderer");
             if (!v) {
@@ -264,6 +268,10 @@ int main(int argc, char** argv) {
         Engine engine(options);
         Application::SetOpenUrlForReal(!flags.headless);
         PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
+        // A window opens where the player left it, unless a size was asked for.
+        if (!flags.headless && !flags.sizeGiven) {
+            window_placement::Restore(engine);
+        }
         Audio::Init(flags.headless);
         if (flags.seed) {
             Random::InitState(*flags.seed);
@@ -300,6 +308,7 @@ int main(int argc, char** argv) {
             };
         }
         RunMainLoop(engine, loop);
+        window_placement::Store(engine);
         engine.RaiseQuit();
         if (!flags.screenshot.empty()) {
             if (engine.GetRenderer() && engine.GetRenderer()->SavePng(flags.screenshot)) {

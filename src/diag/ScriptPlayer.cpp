@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "persistence/ContinueModeGame.h"
+#include "persistence/GameSettings.h"
+#include "persistence/PrefsStore.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -23,11 +27,68 @@
 #include "platform/Time.h"
 #include "table/CardItem.h"
 #include "table/CardMove.h"
+#include "table/SmartOrientationStage.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 using platform::Vector2;
 
 namespace {
+
+void PushKey(SDL_Scancode code, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+// "ctrl+z", "alt+enter", "space", "f11", "back": the scancodes to hold, modifiers first.
+bool KeyChord(const std::string& name, std::vector<SDL_Scancode>& chord) {
+    std::string rest = name;
+    for (auto& ch : rest) {
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    for (;;) {
+        if (rest.rfind("ctrl+", 0) == 0) {
+            chord.push_back(SDL_SCANCODE_LCTRL);
+            rest = rest.substr(5);
+        } else if (rest.rfind("alt+", 0) == 0) {
+            chord.push_back(SDL_SCANCODE_LALT);
+            rest = rest.substr(4);
+        } else {
+            break;
+        }
+    }
+    SDL_Scancode code = SDL_SCANCODE_UNKNOWN;
+    if (rest == "back" || rest == "escape") {
+        code = SDL_SCANCODE_ESCAPE;
+    } else if (rest == "space") {
+        code = SDL_SCANCODE_SPACE;
+    } else if (rest == "enter" || rest == "return") {
+        code = SDL_SCANCODE_RETURN;
+    } else if (rest == "backspace") {
+        code = SDL_SCANCODE_BACKSPACE;
+    } else if (rest.size() == 1 && rest[0] >= 'a' && rest[0] <= 'z') {
+        code = static_cast<SDL_Scancode>(SDL_SCANCODE_A + (rest[0] - 'a'));
+    } else if (rest.size() >= 2 && rest.size() <= 3 && rest[0] == 'f') {
+        int n = 0;
+        for (std::size_t i = 1; i < rest.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(rest[i]))) {
+                return false;
+            }
+            n = n * 10 + (rest[i] - '0');
+        }
+        if (n >= 1 && n <= 12) {
+            code = static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + (n - 1));
+        }
+    }
+    if (code == SDL_SCANCODE_UNKNOWN) {
+        return false;
+    }
+    chord.push_back(code);
+    return true;
+}
 
 // World space has its origin at the lower left; the script's window pixels at the upper left.
 Vector2 ToWindow(Vector2 world) {
@@ -188,22 +249,46 @@ bool ScriptPlayer::RunLine(const std::string& line) {
             view->FindItem(id)->hasChildCard() ? Vector2{r.x + r.width / 2, r.y + r.height - 12} : r.Center();
         Tap(ToWindow(rt.TransformPoint(local)));
     } else if (command == "key") {
-        std::string key;
-        words >> key;
-        if (key != "back") {
+        std::string name;
+        words >> name;
+        std::vector<SDL_Scancode> chord;
+        if (!KeyChord(name, chord)) {
+            platform::Log::Error("Script: no key named " + name);
             return false;
         }
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        event.key.keysym.sym = SDLK_ESCAPE;
-        event.key.state = SDL_PRESSED;
-        SDL_PushEvent(&event);
-        Step();
-        event.type = SDL_KEYUP;
-        event.key.state = SDL_RELEASED;
-        SDL_PushEvent(&event);
-        Step();
+        // Down in order, a frame each, then up in reverse, as fingers on a keyboard do.
+        for (SDL_Scancode code : chord) {
+            PushKey(code, true);
+            Step();
+        }
+        for (auto it = chord.rbegin(); it != chord.rend(); ++it) {
+            PushKey(*it, false);
+            Step();
+        }
+        Settle();
+    } else if (command == "orientation" || command == "hand") {
+        // What the settings screen's choices do: store the choice; the layout follows within a second.
+        std::string value;
+        words >> value;
+        GameSettings& settings = GameSettings::Instance();
+        if (command == "orientation" && (value == "auto" || value == "portrait" || value == "landscape")) {
+            settings.orientationType = value == "auto"       ? OrientationType::Auto
+                                       : value == "portrait" ? OrientationType::Portrait
+                                                             : OrientationType::LandSpace;
+        } else if (command == "hand" && (value == "left" || value == "right")) {
+            settings.isHandSet = value == "left";
+            platform::GameObject* table = platform::GameObject::FindGlobal("Table");
+            if (auto* stage = table != nullptr ? table->GetComponent<SmartOrientationStage>() : nullptr) {
+                stage->Refresh();
+            }
+        } else {
+            platform::Log::Error("Script: " + command + " takes " +
+                                 (command == "hand" ? "left or right" : "auto, portrait or landscape"));
+            return false;
+        }
+        PrefsStore::Save();
+        StepSeconds(1.5);
+        Settle();
     } else if (command == "wait") {
         double seconds = 0;
         if (!(words >> seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > MaxWaitSeconds) {

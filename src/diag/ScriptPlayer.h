@@ -17,8 +17,8 @@ bool TableSettled();
 
 // Plays a script of player actions through the real event system, one frame at a time at the game's
 // frame rate on a fixed clock. Lines (coordinates are window pixels, origin top left):
-//   tap X Y | drag X1 Y1 X2 Y2 | press NAME | card ID | key back | wait SECONDS | shot FILE | dump |
-//   complete80 | winnable | type TEXT | log | quit
+//   tap X Y | drag X1 Y1 X2 Y2 | press NAME | card ID | key back | orientation auto|portrait|landscape |
+//   hand left|right | wait SECONDS | shot FILE | dump | complete80 | winnable | type TEXT | log | quit
 // Blank lines and lines starting with # are skipped. After each input the table is let settle.
 class ScriptPlayer {
 public:

@@ -71,14 +71,30 @@ void DeviceOrientationHandler::Update() {
 }
 
 void DeviceOrientationHandler::ApplyOrientation() {
-    GameSettings& s = GameSettings::Instance();
-    s.orientationType = OrientationType::Portrait;
+    const OrientationType choice = GameSettings::Instance().orientationType;
     sinceApply = 0;
-    int setting = static_cast<int>(s.orientationType);
-    currentOrientation = static_cast<DeviceOrientation>(setting + 1);
-    platform::Screen::SetOrientation(s.orientationType == OrientationType::LandSpace
-                                         ? platform::ScreenOrientation::LandscapeLeft
-                                         : platform::ScreenOrientation::Portrait);
+    platform::ScreenOrientation screen = platform::ScreenOrientation::AutoRotation;
+    switch (choice) {
+        case OrientationType::Portrait:
+            currentOrientation = DeviceOrientation::PortraitUpsideDown;
+            screen = platform::ScreenOrientation::Portrait;
+            break;
+        case OrientationType::LandSpace:
+            currentOrientation = DeviceOrientation::LandscapeLeft;
+            screen = platform::ScreenOrientation::LandscapeLeft;
+            break;
+        default: {
+            // Auto follows the device (the window's shape on a desktop); a device lying flat keeps the
+            // orientation it had.
+            DeviceOrientation sample = platform::Input::GetDeviceOrientation();
+            if (std::find(allowedOrientations.begin(), allowedOrientations.end(), sample) !=
+                allowedOrientations.end()) {
+                currentOrientation = sample;
+            }
+            break;
+        }
+    }
+    platform::Screen::SetOrientation(screen);
     if (currentOrientation != lastAppliedOrientation) {
         lastAppliedOrientation = currentOrientation;
         OnOrientationAdsRefresh.Invoke();

@@ -7,7 +7,7 @@
 #include "platform/Input.h"
 #include "platform/Screen.h"
 
-// Decides the layout's orientation (held at portrait), samples the device at most once a second and
+// Decides the layout's orientation from the player's choice (Auto follows the device), samples the device at most once a second and
 // tells the switchers.
 class DeviceOrientationHandler : public platform::Component {
 public:

@@ -22,6 +22,22 @@ void Application::Quit() {
     quitRequested_ = true;
 }
 
+void Application::SetFullScreen(bool on) {
+    fullScreen_ = on;
+    if (!Engine::Exists() || Engine::Current().GetRenderer() == nullptr) {
+        return;
+    }
+    if (SDL_Window* window = Engine::Current().GetRenderer()->Window()) {
+        if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Info(std::string("Full screen could not be changed: ") + SDL_GetError());
+        }
+        // Not every system reports the new size as a window event: the layout follows it now.
+        Renderer& renderer = *Engine::Current().GetRenderer();
+        renderer.RefreshSize();
+        Engine::Current().OnScreenResized(renderer.Width(), renderer.Height());
+    }
+}
+
 std::filesystem::path Application::PersistentDataPath() {
     if (dataPath_.empty()) {
         if (char* pref = SDL_GetPrefPath("Solitaire", "solitaire")) {

@@ -14,6 +14,9 @@ public:
     static int TargetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     static void Quit();
+    // The window fills its screen (a desktop's full screen, no mode change); headless it is only noted.
+    static void SetFullScreen(bool on);
+    static bool IsFullScreen() { return fullScreen_; }
     static bool IsQuitting() { return quitRequested_; }
     static bool IsPaused() { return paused_; }
     static bool IsFocused() { return focused_; }
@@ -50,6 +53,7 @@ private:
     friend class Engine;
     static inline int targetFrameRate_ = 60;
     static inline bool quitRequested_ = false;
+    static inline bool fullScreen_ = false;
     static inline bool paused_ = false;
     static inline bool focused_ = true;
     static inline bool headless_ = true;

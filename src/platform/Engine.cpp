@@ -44,7 +44,14 @@ KeyCode KeyFromScancode(SDL_Scancode code) {
         case SDL_SCANCODE_0:
             return KeyCode::Alpha0;
         case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
             return KeyCode::Return;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::Control;
+        case SDL_SCANCODE_LALT:
+        case SDL_SCANCODE_RALT:
+            return KeyCode::Alt;
         case SDL_SCANCODE_SPACE:
             return KeyCode::Space;
         case SDL_SCANCODE_BACKSPACE:
@@ -461,12 +468,6 @@ void Engine::HandleEvent(const SDL_Event& event) {
                     if (renderer_) {
                         renderer_->RefreshSize();
                         OnScreenResized(renderer_->Width(), renderer_->Height());
-                        // A portrait game keeps its window portrait on the desktop.
-                        bool portrait = Screen::Orientation() == ScreenOrientation::Portrait ||
-                                        Screen::Orientation() == ScreenOrientation::PortraitUpsideDown;
-                        if (portrait && renderer_->Width() > renderer_->Height()) {
-                            Screen::SetOrientation(Screen::Orientation());
-                        }
                     }
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:

@@ -65,6 +65,8 @@ enum class KeyCode {
     Alpha7,
     Alpha8,
     Alpha9,
+    Control,  // either Ctrl key
+    Alt,      // either Alt key
     Count
 };
 

@@ -1,8 +1,5 @@
 #include "platform/Screen.h"
 
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
-
 #include <SDL.h>
 
 namespace platform {
@@ -33,19 +30,6 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
                                        : landscape
                                            ? "LandscapeLeft LandscapeRight"
                                            : "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
-    if (!Engine::Exists() || !Engine::Current().GetRenderer()) {
-        return;
-    }
-    Renderer& renderer = *Engine::Current().GetRenderer();
-    if (SDL_Window* window = renderer.Window()) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        if ((portrait && w > h) || (landscape && h > w)) {
-            SDL_SetWindowSize(window, h, w);
-            renderer.RefreshSize();
-            Engine::Current().OnScreenResized(renderer.Width(), renderer.Height());
-        }
-    }
 }
 
 }  // namespace platform

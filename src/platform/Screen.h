@@ -22,7 +22,7 @@ public:
     static Rect SafeArea();
     static void SetSafeAreaOverride(Rect area);  // a zero-sized rectangle clears it
     static ScreenOrientation Orientation() { return orientation_; }
-    // On the desktop a portrait orientation turns a landscape window to portrait.
+    // A phone turns its screen to it; a desktop window keeps the shape the player gave it.
     static void SetOrientation(ScreenOrientation orientation);
 
 private:

@@ -178,6 +178,10 @@ void CardItemsDeck::OnPointerDown(platform::PointerEventData& data) {
     if (OnWastePress(data)) {
         return;
     }
+    TapStock();
+}
+
+void CardItemsDeck::TapStock() {
     if (viewEvents == nullptr && view != nullptr) {
         viewEvents = view->viewEvents;
     }

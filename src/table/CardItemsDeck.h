@@ -33,6 +33,8 @@ public:
     // Animated; the moved card's id. The source pile must not be empty.
     int ShiftDeck(bool forward);
     // back: the whole waste returns to the stock face down; else the whole stock goes to the waste face up.
+    // What a tap on the stock does: draws from it, or turns the waste back when it is empty.
+    void TapStock();
     void TurnDeck(bool back);
     void MovePile(CardItem* from, CardItem* to, bool faceUp);
     // The empty-stock picture: `sprire_refresh` when the waste may be turned back, else `sprire_lock`.

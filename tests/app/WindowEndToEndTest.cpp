@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -90,6 +91,118 @@ TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
     cairo_surface_destroy(image);
     EXPECT_GT(white, samples / 2) << white << " of " << samples << " waste samples are card white; see "
                                   << shot;
+    if (!HasFailure()) {
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// Reads "WIDTH HEIGHT" of the program's window through xdotool; 0 0 when there is none.
+std::pair<int, int> WindowSize(const std::string& display, const std::filesystem::path& out) {
+    Shell("DISPLAY=" + display +
+          " sh -c 'W=$(timeout 5 xdotool search --name Solitaire | head -1); eval $(xdotool getwindowgeometry "
+          "--shell $W); echo $WIDTH $HEIGHT' > " +
+          out.string() + " 2>/dev/null");
+    std::ifstream in(out);
+    int w = 0, h = 0;
+    in >> w >> h;
+    return {w, h};
+}
+
+// The window takes the size it is given (no snapping back to a portrait one) and F11 fills the screen,
+// drawn at the screen's full size.
+TEST(WindowEndToEndTest, AResizedWindowKeepsItsSizeAndF11FillsTheScreen) {
+    if (Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("control_e2e_full_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string display = ":" + std::to_string(600 + getpid() % 300);
+    const std::string shot = (folder / "window.png").string();
+    ASSERT_EQ(Shell("Xvfb " + display + " -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " +
+                    (folder / "xvfb.pid").string()),
+              0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const std::string env =
+        "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
+    ASSERT_EQ(Shell(env + SOLITAIRE_STAGE_PROGRAM + " --data-dir " + folder.string() +
+                    " --size 540x900 --ready-file " + (folder / "ready").string() + " --shot-after-click 1.5 " +
+                    shot + " >" + (folder / "program.log").string() + " 2>&1 & echo $! > " +
+                    (folder / "program.pid").string()),
+              0);
+    EXPECT_EQ(Shell("DISPLAY=" + display + " timeout 20 xdotool search --sync --name Solitaire >/dev/null 2>&1"), 0);
+    for (int i = 0; i < 600 && !std::filesystem::exists(folder / "ready"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder / "ready")) << "the table never took input";
+    const std::string onWindow =
+        "DISPLAY=" + display + " sh -c 'W=$(timeout 5 xdotool search --name Solitaire | head -1); ";
+    Shell(onWindow + "xdotool windowsize $W 1200 700' >/dev/null 2>&1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(WindowSize(display, folder / "size.txt"), (std::pair<int, int>{1200, 700}))
+        << "the window keeps the shape it was given";
+    Shell(onWindow + "xdotool windowfocus $W; xdotool key --window $W F11' >/dev/null 2>&1");
+    // Without a window manager xdotool goes on reporting the old geometry; the picture tells.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Shell(onWindow + "xdotool mousemove --window $W 800 500 click 1' >/dev/null 2>&1");
+    for (int i = 0; i < 200 && !std::filesystem::exists(shot); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Shell("kill $(cat " + (folder / "program.pid").string() + ") $(cat " + (folder / "xvfb.pid").string() +
+          ") >/dev/null 2>&1");
+    ASSERT_TRUE(std::filesystem::exists(shot)) << "no screenshot; see " << (folder / "program.log");
+    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(image), 1600) << "drawn at the full screen's size";
+    EXPECT_EQ(cairo_image_surface_get_height(image), 1000);
+    cairo_surface_destroy(image);
+    if (!HasFailure()) {
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// The program remembers where its window was left: a window moved and resized, then closed, opens
+// there again.
+TEST(WindowEndToEndTest, TheWindowOpensAgainWhereItWasLeft) {
+    if (Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("control_e2e_place_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string display = ":" + std::to_string(300 + getpid() % 250);
+    ASSERT_EQ(Shell("Xvfb " + display + " -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " +
+                    (folder / "xvfb.pid").string()),
+              0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const std::string start = "DISPLAY=" + display +
+                              " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                              SOLITAIRE_PROGRAM + " --data-dir " + (folder / "data").string() + " >>" +
+                              (folder / "program.log").string() + " 2>&1 & echo $! > " +
+                              (folder / "program.pid").string();
+    const std::string onWindow =
+        "DISPLAY=" + display + " sh -c 'W=$(timeout 20 xdotool search --sync --name Solitaire | head -1); ";
+    ASSERT_EQ(Shell(start), 0);
+    Shell(onWindow + "xdotool windowsize $W 900 640; xdotool windowmove $W 100 50' >/dev/null 2>&1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    Shell("kill $(cat " + (folder / "program.pid").string() + ")");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ASSERT_EQ(Shell(start), 0);
+    Shell(onWindow + "eval $(xdotool getwindowgeometry --shell $W); echo $X $Y $WIDTH $HEIGHT' > " +
+          (folder / "place.txt").string() + " 2>/dev/null");
+    Shell("kill $(cat " + (folder / "program.pid").string() + ") $(cat " + (folder / "xvfb.pid").string() +
+          ") >/dev/null 2>&1");
+    std::ifstream in(folder / "place.txt");
+    int x = 0, y = 0, w = 0, h = 0;
+    in >> x >> y >> w >> h;
+    EXPECT_EQ(w, 900);
+    EXPECT_EQ(h, 640);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     if (!HasFailure()) {
         std::filesystem::remove_all(folder);
     }

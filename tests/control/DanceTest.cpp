@@ -250,6 +250,8 @@ TEST_P(DanceScreenTest, TheCardsRunOnTheFigureInsideTheScreen) {
     width = GetParam().first;
     height = GetParam().second;
     counter = 19;  // the most tracks
+    // A screen wider than tall is a device held in landscape: the layout follows it.
+    configure = [](GameSettings& s) { s.orientationType = OrientationType::Auto; };
     StartApp();
     View().ShowDance([] {});
     harness->SetFrameSeconds(0.25);

@@ -111,7 +111,7 @@ TEST_F(HudTest, AdvertisementsFollowTheCountsOfPresses) {
     EXPECT_EQ(counted->rewarded, 3) << "every 4th new-game choice";
 }
 
-TEST_F(HudTest, ALandscapeSettingIsBroughtBackToPortraitWithinASecond) {
+TEST_F(HudTest, ALandscapeSettingLaysTheHudOutInLandscapeWithinASecondAndStays) {
     StartApp();
     auto* handler = DeviceOrientationHandler::existing();
     ASSERT_NE(handler, nullptr);
@@ -119,13 +119,15 @@ TEST_F(HudTest, ALandscapeSettingIsBroughtBackToPortraitWithinASecond) {
     int changes = 0;
     handler->OnVerticalOrientationChanged.AddListener([&](bool vertical) {
         ++changes;
-        EXPECT_TRUE(vertical);
+        EXPECT_FALSE(vertical);
     });
     Settings().orientationType = OrientationType::LandSpace;
     harness->StepSeconds(1.2);
-    EXPECT_EQ(Settings().orientationType, OrientationType::Portrait);
+    EXPECT_EQ(Settings().orientationType, OrientationType::LandSpace);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(platform::Screen::Orientation(), platform::ScreenOrientation::Portrait);
+    EXPECT_EQ(platform::Screen::Orientation(), platform::ScreenOrientation::LandscapeLeft);
+    EXPECT_TRUE(Hud().landSpaceLayout->ActiveInHierarchy());
+    EXPECT_FALSE(Hud().portraitLayout->ActiveInHierarchy());
 }
 
 // How often the clip of that name reached the recording output since it was last cleared.

@@ -19,6 +19,8 @@
 #include "control/StageManager.h"
 #include "diag/DebugGame.h"
 #include "diag/FPSDisplay.h"
+#include "orientation/AdjustRectTransformForSafeArea.h"
+#include "orientation/AspectLayout.h"
 #include "orientation/DeviceOrientationHandler.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
@@ -39,6 +41,8 @@
 #include "screens/HUDBottomPanel.h"
 #include "screens/HUDController.h"
 #include "screens/HUDStatusBar.h"
+#include "screens/KeyboardShortcuts.h"
+#include "screens/PopUpManager.h"
 #include "screens/LoadingScene.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpButton.h"
@@ -132,15 +136,17 @@ GameObject* MakeButton(GameObject* parent, const std::string& name, const platfo
 }
 
 // One status row across the top panel: score, moves, time.
-StatusBar* BuildStatusBar(GameObject* parent) {
+StatusBar* BuildStatusBar(GameObject* parent, bool landscape) {
+    const float rowY = landscape ? L::LandscapeStatusRowY : L::StatusRowY;
+    const float columnWidth = landscape ? L::LandscapeStatusColumnWidth : L::StatusColumnWidth;
     GameObject* node = GameObject::Create("StatusBar", parent);
-    Place(node->Transform(), {0.5f, 1}, {0, L::StatusRowY}, {3 * L::StatusColumnWidth, 80});
+    Place(node->Transform(), {0.5f, 1}, {0, rowY}, {3 * columnWidth, 80});
     auto* bar = node->AddComponent<StatusBar>();
     auto column = [&](const char* name, int index, const std::string& text, GameObject*& container,
                       Text*& label) {
         container = GameObject::Create(name, node);
         Place(container->Transform(), {0.5f, 0.5f},
-              {(static_cast<float>(index) - 1) * L::StatusColumnWidth, 0}, {L::StatusColumnWidth, 80});
+              {(static_cast<float>(index) - 1) * columnWidth, 0}, {columnWidth, 80});
         label = Label(container, "Text", text, L::StatusFontSize);
     };
     column("Score", 0, "Score:0", bar->scoreTextContainer, bar->scoreText);
@@ -150,7 +156,11 @@ StatusBar* BuildStatusBar(GameObject* parent) {
 }
 
 void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool landscape) {
-    GameObject* layout = GameObject::Create(landscape ? "LandscapeLayout" : "PortraitLayout", root);
+    // Clear of a notch and of rounded corners; the layout inside it still rises with the banner.
+    GameObject* area = GameObject::Create(landscape ? "LandscapeSafeArea" : "PortraitSafeArea", root);
+    Stretch(area->Transform());
+    area->AddComponent<AdjustRectTransformForSafeArea>()->ratioFromCanvas = true;
+    GameObject* layout = GameObject::Create(landscape ? "LandscapeLayout" : "PortraitLayout", area);
     Stretch(layout->Transform());
     if (landscape) {
         hud->landSpaceLayout = layout;
@@ -163,14 +173,18 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     topRect.SetAnchors({0, 1}, {1, 1});
     topRect.SetPivot({0.5f, 1});
     topRect.SetAnchoredPosition({0, 0});
-    topRect.SetSizeDelta({0, L::TopPanelHeight});
+    topRect.SetSizeDelta({0, landscape ? L::LandscapeTopPanelHeight : L::TopPanelHeight});
     auto* topImage = top->AddComponent<Image>();
     topImage->SetSprite(ui.hudBar);
     topImage->SetType(Image::Type::Sliced);
     topImage->SetRaycastTarget(false);
-    hud->statusBars.push_back(BuildStatusBar(top));
+    hud->statusBars.push_back(BuildStatusBar(top, landscape));
     GameObject* modeNode = GameObject::Create("PlayMode", top);
-    Place(modeNode->Transform(), {0.5f, 1}, {0, L::ModeRowY}, {600, 50});
+    if (landscape) {
+        Place(modeNode->Transform(), {0, 1}, {L::LandscapeModeX, L::LandscapeStatusRowY}, L::LandscapeModeSize);
+    } else {
+        Place(modeNode->Transform(), {0.5f, 1}, {0, L::ModeRowY}, {600, 50});
+    }
     hud->playModes.push_back(Label(modeNode, "Text", "WINNING", L::ModeFontSize));
     if (!landscape) {
         hud->topPanelPortrait = top;
@@ -184,24 +198,28 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     winnableImage->SetRaycastTarget(false);
     hud->winnableLabels.push_back(Label(winnable, "Text", "", L::WinnableFontSize));
     winnable->SetActive(false);
-    MakeButton(top, "ManualButton", ui.buttonRound, ui.iconManual, "", {0, 1},
-               {CornerButtonInset, L::ModeRowY}, {CornerButtonSize, CornerButtonSize},
-               [hud] { hud->OnManualPressed(); });
+    const float cornerY = landscape ? L::LandscapeStatusRowY : L::ModeRowY;
+    const float cornerInset = landscape ? L::LandscapeCornerButtonInset : CornerButtonInset;
+    MakeButton(top, "ManualButton", ui.buttonRound, ui.iconManual, "", {0, 1}, {cornerInset, cornerY},
+               {CornerButtonSize, CornerButtonSize}, [hud] { hud->OnManualPressed(); });
     // Slides the bottom panel away and back; it stays in the top panel, in reach either way.
     GameObject* toggle = MakeButton(top, "TogglePanelButton", ui.buttonRound, nullptr, "\u21D5", {1, 1},
-                                    {-CornerButtonInset, L::ModeRowY}, {CornerButtonSize, CornerButtonSize},
+                                    {-cornerInset, cornerY}, {CornerButtonSize, CornerButtonSize},
                                     [hud] { hud->ToggleBottomPanel(); });
     toggle->Find("Label")->GetComponent<Text>()->SetFontSize(CornerGlyphSize);
 
     // The sliding bottom panel between its two anchors.
+    const float panelHeight = landscape ? L::LandscapeBottomPanelHeight : L::BottomPanelHeight;
+    const float panelWidth = landscape ? L::LandscapeBottomPanelWidth : table_layout::ReferenceResolution.x;
+    const float buttonSize = landscape ? L::LandscapeButtonSize : L::ButtonSize;
+    const float buttonPitch = landscape ? L::LandscapeButtonPitch : L::ButtonPitch;
     auto* slide = layout->AddComponent<HideBottomPanelAnim>();
     GameObject* opened = GameObject::Create("OpenedAnchor", layout);
-    Place(opened->Transform(), {0.5f, 0}, {0, L::BottomPanelHeight / 2}, {0, 0});
+    Place(opened->Transform(), {0.5f, 0}, {0, panelHeight / 2}, {0, 0});
     GameObject* closed = GameObject::Create("ClosedAnchor", layout);
-    Place(closed->Transform(), {0.5f, 0}, {0, -L::BottomPanelHeight / 2 - 10}, {0, 0});
+    Place(closed->Transform(), {0.5f, 0}, {0, -panelHeight / 2 - 10}, {0, 0});
     GameObject* panel = GameObject::Create("BottomPanel", layout);
-    Place(panel->Transform(), {0.5f, 0}, {0, L::BottomPanelHeight / 2},
-          {table_layout::ReferenceResolution.x, L::BottomPanelHeight});
+    Place(panel->Transform(), {0.5f, 0}, {0, panelHeight / 2}, {panelWidth, panelHeight});
     auto* panelImage = panel->AddComponent<Image>();
     panelImage->SetSprite(ui.hudBar);
     panelImage->SetType(Image::Type::Sliced);
@@ -237,10 +255,10 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     const int mainCount = static_cast<int>(std::size(mainButtons));
     for (int i = 0; i < mainCount; ++i) {
         const Entry& e = mainButtons[i];
-        float x = (static_cast<float>(i) - (mainCount - 1) / 2.0f) * L::ButtonPitch;
+        float x = (static_cast<float>(i) - (mainCount - 1) / 2.0f) * buttonPitch;
         auto handler = e.handler;
         GameObject* node = MakeButton(main, e.name, ui.buttonRound, e.icon, "", {0.5f, 0.5f}, {x, 0},
-                                      {L::ButtonSize, L::ButtonSize}, [hud, handler] { (hud->*handler)(); },
+                                      {buttonSize, buttonSize}, [hud, handler] { (hud->*handler)(); },
                                       e.sound);
         if (e.action) {
             hud->buttonsAction.push_back(node->GetComponent<platform::Button>());
@@ -259,16 +277,16 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     const int playCount = static_cast<int>(std::size(playback));
     for (int i = 0; i < playCount; ++i) {
         const Entry& e = playback[i];
-        float x = (static_cast<float>(i) - (playCount - 1) / 2.0f) * L::ButtonPitch;
+        float x = (static_cast<float>(i) - (playCount - 1) / 2.0f) * buttonPitch;
         auto handler = e.handler;
         MakeButton(solution, e.name, ui.buttonRound, e.icon, "", {0.5f, 0.5f}, {x, 0},
-                   {L::ButtonSize, L::ButtonSize}, [hud, handler] { (hud->*handler)(); });
+                   {buttonSize, buttonSize}, [hud, handler] { (hud->*handler)(); });
     }
     solution->SetActive(false);
 
     GameObject* autoButton = MakeButton(
         layout, "AutoCompleteButton", ui.skin.size() > 1 ? ui.skin[1] : nullptr, ui.iconAutoComplete, "",
-        {1, 0}, L::AutoCompletePosition, L::AutoCompleteSize, [hud] { hud->OnPressAutoComplete(); });
+        {1, 0}, landscape ? L::LandscapeAutoCompletePosition : L::AutoCompletePosition, L::AutoCompleteSize, [hud] { hud->OnPressAutoComplete(); });
     // It pulses while it shows, so that the player sees the game can finish by itself.
     for (UIAnimationType axis : {UIAnimationType::ScaleX, UIAnimationType::ScaleY}) {
         auto* pulse = autoButton->AddComponent<UIAnimation>();
@@ -324,6 +342,11 @@ GameObject* BuildHudTree(GameObject* parent) {
         auto* scaler = root->AddComponent<platform::CanvasScaler>();
         scaler->SetReferenceResolution(L::ReferenceResolution);
         scaler->SetMatchWidthOrHeight(table_layout::MatchWidthOrHeight);
+        auto* reference = root->AddComponent<ResolutionTablet>();
+        reference->onlyLandscape = true;
+        reference->fitOtherShape = true;
+        reference->resolution = table_layout::LandscapeReference;
+        reference->resolutionTablet = table_layout::LandscapeReferenceTablet;
     } else {
         Stretch(root->Transform());
     }
@@ -333,7 +356,11 @@ GameObject* BuildHudTree(GameObject* parent) {
     BuildLayout(root, hud, *ui, true);
     hud->landSpaceLayout->SetActive(false);
 
-    GameObject* menuNode = GameObject::Create("GameMenu", root);
+    // The game menu keeps clear of a notch like the layouts do.
+    GameObject* menuArea = GameObject::Create("GameMenuArea", root);
+    Stretch(menuArea->Transform());
+    menuArea->AddComponent<AdjustRectTransformForSafeArea>()->ratioFromCanvas = true;
+    GameObject* menuNode = GameObject::Create("GameMenu", menuArea);
     Place(menuNode->Transform(), {0, 0}, {L::MenuLeftX + L::MenuRowSize.x / 2, L::MenuBottomY}, {0, 0});
     auto* menu = menuNode->AddComponent<PopUpWindow>();
     menu->portraitYoffset = L::MenuPortraitYoffset;
@@ -597,6 +624,10 @@ void BuildStageScene() {
     }
     IGameWindows* windows = AddWindowsToStage(parts);
     WireStage(parts, table.canvas, *stageOrientation, windows);
+    auto* keys = hudRoot->AddComponent<KeyboardShortcuts>();
+    keys->hud = parts.hud;
+    keys->popUps = PopUpManager::Instance();
+    keys->deck = table.view->deckContainer;
     // The banner takes the foot of the screen in portrait: the HUD's portrait layout (its bottom panel
     // and the auto-complete button), the tap catcher that leaves the bottom panel free and the game
     // menu rise with it, and the table's floor under the columns.

@@ -44,6 +44,21 @@ inline constexpr int MenuFontSize = 34;
 inline constexpr int MenuPortraitYoffset = 540;
 inline constexpr int MenuLandscapeYoffset = 540;
 
+// Landscape (a 1920 x 1080 canvas): one thin status row across the top, the play mode at its left end,
+// and a short bottom panel between the side piles of the table.
+inline constexpr float LandscapeTopPanelHeight = 100;
+inline constexpr float LandscapeStatusRowY = -50;
+inline constexpr float LandscapeStatusColumnWidth = 280;
+inline constexpr float LandscapeModeX = 330;  // from the left edge
+inline constexpr platform::Vector2 LandscapeModeSize{380, 50};
+inline constexpr float LandscapeCornerButtonInset = 60;
+inline constexpr float LandscapeBottomPanelHeight = 130;
+inline constexpr float LandscapeButtonSize = 110;
+inline constexpr float LandscapeButtonPitch = 130;
+inline constexpr float LandscapeBottomPanelWidth = 7 * LandscapeButtonPitch + 60;
+// In the bottom corner beside the panel, under the side piles.
+inline constexpr platform::Vector2 LandscapeAutoCompletePosition{-170, 65};
+
 // "No hints" sign in the middle of the table, hidden again after this long.
 inline constexpr platform::Vector2 NoHintsSize{520, 120};
 inline constexpr float NoHintsSeconds = 1.5f;

@@ -10,6 +10,10 @@ namespace table_layout {
 inline constexpr platform::Vector2 ReferenceResolution{1080, 1920};
 // The canvas follows the screen width in portrait, so cards keep their size on taller phones.
 inline constexpr float MatchWidthOrHeight = 0.0f;
+// Landscape: the table is laid out on a 1920 x 1080 canvas that follows the screen height; squarish
+// screens (tablets) take a taller one, so the side piles stay clear of the screen's edges.
+inline constexpr platform::Vector2 LandscapeReference{1920, 1080};
+inline constexpr platform::Vector2 LandscapeReferenceTablet{1920, 1440};
 
 // A card: seven columns with gaps across the short side; the art paints faces at this aspect.
 inline constexpr platform::Vector2 CardSize{146, 204};
@@ -45,13 +49,13 @@ inline constexpr std::array<int, 4> FoundationColumnsLeft{3, 4, 5, 6};
 inline constexpr int WasteColumnLeft = 1;
 inline constexpr int StockColumnLeft = 0;
 
-// Landscape: the tableau in the middle of a 1920 x 1080 canvas, foundations stacked down one side,
-// stock and waste down the other.
+// Landscape: the tableau in the middle of a 1920 x 1080 canvas under the HUD's 100-unit status row,
+// foundations stacked down one side, stock and waste down the other, all above the bottom panel.
 inline constexpr float LandscapeColumnPitch = 140;
-inline constexpr float LandscapeTableauY = -190;
+inline constexpr float LandscapeTableauY = -230;
 inline constexpr float LandscapeSideX = 800;  // distance of the side piles from the centre
-inline constexpr float LandscapeSideTopY = -150;
-inline constexpr float LandscapeSidePitchY = 200;
+inline constexpr float LandscapeSideTopY = -215;
+inline constexpr float LandscapeSidePitchY = 195;
 
 // An anchored position: anchor (fractions of the parent) and the offset from it.
 struct Anchored {

@@ -1,5 +1,8 @@
 #include "content/stage/TableView.h"
 
+#include "orientation/AdjustRectTransformForSafeArea.h"
+#include "orientation/AspectLayout.h"
+
 #include <string>
 
 #include "content/art/ArtAssets.h"
@@ -247,6 +250,11 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
         auto* scaler = canvasNode->AddComponent<platform::CanvasScaler>();
         scaler->SetReferenceResolution(table_layout::ReferenceResolution);
         scaler->SetMatchWidthOrHeight(table_layout::MatchWidthOrHeight);
+        auto* reference = canvasNode->AddComponent<ResolutionTablet>();
+        reference->onlyLandscape = true;
+        reference->fitOtherShape = true;
+        reference->resolution = table_layout::LandscapeReference;
+        reference->resolutionTablet = table_layout::LandscapeReferenceTablet;
     } else {
         Stretch(canvasNode->Transform());
     }
@@ -266,6 +274,8 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
 
     GameObject* helper = GameObject::Create("Stage Vew Helper", canvasNode);
     Stretch(helper->Transform());
+    // The piles keep clear of a notch and of rounded corners; the felt runs under them.
+    helper->AddComponent<AdjustRectTransformForSafeArea>()->ratioFromCanvas = true;
     auto* view = helper->AddComponent<SolitaireStageViewHelperClass>();
     parts.view = view;
     auto* movement = helper->AddComponent<SmoothMovementManager>();

@@ -10,6 +10,7 @@
 #include "content/windows/WindowArt.h"
 #include "content/windows/WindowsLayout.h"
 #include "content/windows/WindowsTexts.h"
+#include "orientation/AspectLayout.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -97,10 +98,21 @@ Image* Picture(GameObject* node, const SpritePtr& sprite, Color fallback) {
 
 // A window: full-screen, a dimmed backdrop that swallows presses meant for the table, and a panel
 // with a title band. Returns the panel.
+// Landscape screens get a wider reference of their own, so a window keeps a readable size there.
+void AddLandscapeReference(GameObject* canvas) {
+    auto* reference = canvas->AddComponent<ResolutionTablet>();
+    reference->onlyLandscape = true;
+    reference->fitOtherShape = true;
+    reference->resolution = L::LandscapeReference;
+    reference->resolutionTablet = L::LandscapeReferenceTablet;
+}
+
 GameObject* WindowFrame(GameObject* window, const std::string& title, Vector2 size) {
     GameObject* backdrop = Stretch("Backdrop", window);
     backdrop->AddComponent<Image>()->SetColor(L::Backdrop);
     GameObject* panel = Node("Panel", window, {0, 0}, size);
+    // A window taller than a landscape screen shrinks to fit it.
+    panel->AddComponent<ShrinkToFitParent>()->margin = L::FitMargin;
     Picture(panel, window_art::Panel(size), {0.98f, 0.97f, 0.94f, 1});
     const Vector2 bandSize{size.x - 60, L::HeaderHeight};
     GameObject* band = Node("Header", panel, {0, size.y / 2 - L::HeaderHeight / 2 - 24}, bandSize);
@@ -222,6 +234,7 @@ GameObject* BuildMessageBox(GameObject* parent) {
         auto* scaler = root->AddComponent<CanvasScaler>();
         scaler->SetReferenceResolution(L::ReferenceResolution);
         scaler->SetMatchWidthOrHeight(L::MatchWidthOrHeight);
+        AddLandscapeReference(root);
     }
     auto* base = root->AddComponent<DialogWindowsBase>();
     GameObject* container = Stretch("Container", root);
@@ -692,6 +705,7 @@ GameObject* BuildPopUpWindow() {
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->SetReferenceResolution(L::ReferenceResolution);
     scaler->SetMatchWidthOrHeight(L::MatchWidthOrHeight);
+    AddLandscapeReference(root);
     BuildMainMenu(root);
     GameObject* holder = Stretch("Holder", root);
     auto* manager = root->AddComponent<PopUpManager>();

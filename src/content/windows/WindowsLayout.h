@@ -6,6 +6,11 @@
 namespace windows_layout {
 inline constexpr platform::Vector2 ReferenceResolution{1080, 1920};
 inline constexpr float MatchWidthOrHeight = 0.5f;
+// Landscape: the reference the whole of which stays on screen (squarish screens get a taller one).
+inline constexpr platform::Vector2 LandscapeReference{1920, 1400};
+inline constexpr platform::Vector2 LandscapeReferenceTablet{1920, 1500};
+// The least room left around a window shrunk to fit its screen.
+inline constexpr float FitMargin = 30;
 inline constexpr int PopUpSortingOrder = 200;
 inline constexpr int MessageBoxSortingOrder = 300;
 

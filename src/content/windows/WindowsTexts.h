@@ -21,7 +21,9 @@ inline constexpr const char* HowToPlay =
     "Undo takes back your last move, as often as you like. Hint shows a useful move.\n\n"
     "Once every card is face up and the stock is empty, Auto Complete finishes the game for you.\n\n"
     "Stuck? Every deal can be won: Solution plays it through, and you can pause, speed it up or leave "
-    "at any time.";
+    "at any time.\n\n"
+    "On a keyboard: Ctrl+Z or Backspace undo, H hint, Space or D draw, N game menu, A auto complete, "
+    "F1 this page, Escape back, F11 or Alt+Enter full screen.";
 
 // By statistics mode: draw one or three under Standard, Vegas and cumulative Vegas.
 inline constexpr const char* ModeTitles[6] = {

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace platform {
+
+class Engine;
+
+// The desktop window's size, position and full-screen state, kept in the preference store so the
+// next start opens the window where the player left it.
+namespace window_placement {
+inline constexpr const char* WidthKey = "WindowWidth";
+inline constexpr const char* HeightKey = "WindowHeight";
+inline constexpr const char* XKey = "WindowX";
+inline constexpr const char* YKey = "WindowY";
+inline constexpr const char* FullScreenKey = "WindowFullScreen";
+// Smaller remembered windows are not restored: they would be of no use.
+inline constexpr int MinimumSide = 160;
+
+// Puts the engine's window at its remembered place; nothing without a window or a memory.
+void Restore(Engine& engine);
+// Remembers the window's place now (a full-screen window keeps the size it had before).
+void Store(Engine& engine);
+}  // namespace window_placement
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+
+class CardItemsDeck;
+class HUDController;
+class PopUpManager;
+
+// Keyboard play on a desktop: each key does what its on-screen button does. The table's keys act only
+// when no window covers the table; Escape stays the back key (the window's own handling) everywhere.
+//   Ctrl+Z, Backspace  undo          H  hint               Space, D  draw from the stock
+//   N  the game menu                 A  auto-complete (when offered)
+//   F1  the manual                   F11, Alt+Enter  full screen
+class KeyboardShortcuts : public platform::Component {
+public:
+    HUDController* hud = nullptr;
+    PopUpManager* popUps = nullptr;
+    CardItemsDeck* deck = nullptr;
+
+    void Update() override;
+    // No window or dialog is open over the table.
+    bool TableInFront() const;
+};

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "orientation/DeviceOrientationHandler.h"
+#include "persistence/GameSettings.h"
+#include "persistence/PrefsStore.h"
+#include "platform/Button.h"
+#include "platform/Graphic.h"
+#include "control/ScoreKeeper.h"
+#include "control/StageManager.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Renderer.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "screens/HUDController.h"
+#include "screens/PopUpButton.h"
+#include "table/CardItem.h"
+#include "table/SmartOrientationStage.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Rect;
+using platform::Vector2;
+
+Rect WorldRect(const platform::RectTransform& rt) {
+    Vector2 c[4];
+    rt.GetWorldCorners(c);
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Inside(const Rect& r, const Rect& area) {
+    constexpr float slack = 0.5f;
+    return r.x >= area.x - slack && r.y >= area.y - slack && r.x + r.width <= area.x + area.width + slack &&
+           r.y + r.height <= area.y + area.height + slack;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float slack = 0.5f;
+    return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
+           b.y + slack < a.y + a.height;
+}
+
+std::string Describe(const Rect& r) {
+    return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+           std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + ")";
+}
+
+struct Named {
+    std::string name;
+    Rect rect;
+};
+
+struct ShapeCase {
+    const char* name;
+    int width;
+    int height;
+    // Pixels of the longer side the notch and the rounded corners take, half at each end.
+    int unsafe;
+    bool leftHand;
+};
+
+std::string CaseName(const testing::TestParamInfo<ShapeCase>& info) {
+    return std::string(info.param.name) + (info.param.leftHand ? "Left" : "Right");
+}
+
+class ShapesTest : public StageTest, public testing::WithParamInterface<ShapeCase> {};
+
+// The active HUD buttons, by name.
+std::vector<Named> HudButtons() {
+    std::vector<Named> out;
+    HUDController* hud = HUDController::existing();
+    if (hud == nullptr) {
+        return out;
+    }
+    for (platform::Button* button : hud->Owner().GetComponentsInChildren<platform::Button>(false)) {
+        const std::string name = button->Owner().Name();
+        if (name == "TriggerLess" || name == "TriggerFull") {
+            continue;  // the invisible tap catchers over the whole table
+        }
+        out.push_back({name, WorldRect(button->Owner().Transform())});
+    }
+    return out;
+}
+
+TEST_P(ShapesTest, EveryPileCardAndHudButtonLiesInTheSafeAreaAndNoneOverlapsAnother) {
+    const ShapeCase& c = GetParam();
+    width = c.width;
+    height = c.height;
+    configure = [&](GameSettings& s) {
+        s.orientationType = OrientationType::Auto;
+        s.isHandSet = c.leftHand;
+    };
+    StartApp();
+    const bool portrait = c.height >= c.width;
+    const float half = static_cast<float>(c.unsafe) / 2;
+    const Rect safe = portrait ? Rect{0, half, static_cast<float>(c.width), static_cast<float>(c.height - c.unsafe)}
+                               : Rect{half, 0, static_cast<float>(c.width - c.unsafe), static_cast<float>(c.height)};
+    platform::Screen::SetSafeAreaOverride(safe);
+    harness->StepSeconds(1.5);
+    WaitSettled();
+    ASSERT_EQ(DeviceOrientationHandler::existing()->isVertical, portrait);
+
+    std::vector<Named> piles;
+    SolitaireStageViewHelperClass& view = View();
+    for (CardItem* root : view.GetFoundationStacks()) {
+        piles.push_back({root->Owner().Name(), WorldRect(root->rect())});
+    }
+    for (CardItem* root : view.GetTableuStacks()) {
+        piles.push_back({root->Owner().Name(), WorldRect(root->rect())});
+    }
+    piles.push_back({"stock", WorldRect(view.stockStack->rect())});
+    piles.push_back({"waste", WorldRect(view.containerStack->rect())});
+    const std::vector<Named> buttons = HudButtons();
+    ASSERT_GE(buttons.size(), 9u) << "the seven panel buttons, the manual and the panel toggle";
+
+    for (const Named& n : piles) {
+        EXPECT_TRUE(Inside(n.rect, safe)) << n.name << " " << Describe(n.rect) << " outside " << Describe(safe);
+    }
+    for (const Named& n : buttons) {
+        EXPECT_TRUE(Inside(n.rect, safe)) << n.name << " " << Describe(n.rect) << " outside " << Describe(safe);
+    }
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        for (std::size_t j = i + 1; j < piles.size(); ++j) {
+            EXPECT_FALSE(Overlap(piles[i].rect, piles[j].rect)) << piles[i].name << " on " << piles[j].name;
+        }
+        for (const Named& b : buttons) {
+            EXPECT_FALSE(Overlap(piles[i].rect, b.rect)) << piles[i].name << " under " << b.name;
+        }
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(Overlap(buttons[i].rect, buttons[j].rect)) << buttons[i].name << " on " << buttons[j].name;
+        }
+    }
+    // Every dealt card, the face-up ends of the columns included, stays clear of the HUD.
+    for (const CardInfo& info : ViewCards()) {
+        CardItem* item = Item(info.Id);
+        ASSERT_NE(item, nullptr);
+        const Rect r = WorldRect(item->rect());
+        for (const Named& b : buttons) {
+            EXPECT_FALSE(Overlap(r, b.rect)) << "card " << info.Id << " " << Describe(r) << " under " << b.name;
+        }
+    }
+
+    // The game menu opens inside the safe area, its rows apart.
+    Press("NewButton");
+    harness->StepSeconds(0.6);
+    std::vector<Rect> rows;
+    for (PopUpButton* row : HUDController::existing()->popUpWindow->popUpButtons) {
+        if (row->Owner().ActiveInHierarchy()) {
+            rows.push_back(WorldRect(row->Owner().Transform()));
+        }
+    }
+    ASSERT_GE(rows.size(), 4u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(Inside(rows[i], safe)) << "menu row " << i << " " << Describe(rows[i]);
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            EXPECT_FALSE(Overlap(rows[i], rows[j])) << "menu rows " << i << " and " << j;
+        }
+    }
+    Press("NewButton");
+    harness->StepSeconds(0.6);
+
+    // The statistics window, the tallest of them, fits the screen whole.
+    Press("StatsButton");
+    harness->StepSeconds(1.0);
+    GameObject* stats = GameObject::FindGlobal("StatsScreen");
+    ASSERT_NE(stats, nullptr);
+    GameObject* panel = stats->Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    const Rect panelRect = WorldRect(panel->Transform());
+    EXPECT_TRUE(Inside(panelRect, safe)) << "statistics " << Describe(panelRect) << " outside " << Describe(safe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryShape, ShapesTest,
+    testing::Values(ShapeCase{"Phone16x9Portrait", 720, 1280, 0, false}, ShapeCase{"Phone16x9Portrait", 720, 1280, 0, true},
+                    ShapeCase{"Phone16x9Landscape", 1280, 720, 0, false},
+                    ShapeCase{"Phone16x9Landscape", 1280, 720, 0, true},
+                    ShapeCase{"Phone18x9Portrait", 1080, 2160, 80, false},
+                    ShapeCase{"Phone18x9Landscape", 2160, 1080, 80, true},
+                    ShapeCase{"Phone19x9Portrait", 1170, 2532, 180, true},
+                    ShapeCase{"Phone19x9Portrait", 1170, 2532, 180, false},
+                    ShapeCase{"Phone19x9Landscape", 2532, 1170, 180, false},
+                    ShapeCase{"Phone19x9Landscape", 2532, 1170, 180, true},
+                    ShapeCase{"Screen3x2Landscape", 2160, 1440, 0, false},
+                    ShapeCase{"Tablet4x3Portrait", 1536, 2048, 0, true},
+                    ShapeCase{"Tablet4x3Landscape", 2048, 1536, 0, false},
+                    ShapeCase{"Tablet4x3Landscape", 2048, 1536, 0, true}),
+    CaseName);
+
+class OrientationChoiceTest : public StageTest {};
+
+// Each held choice is honoured, kept in the stored settings, and still honoured after a restart.
+TEST_F(OrientationChoiceTest, TheStoredChoiceDecidesTheLayoutAndOutlivesARestart) {
+    StartApp();
+    auto* handler = DeviceOrientationHandler::existing();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_TRUE(handler->isVertical) << "the stored default holds portrait";
+    int changes = 0;
+    bool last = true;
+    handler->OnVerticalOrientationChanged.AddListener([&](bool vertical) {
+        ++changes;
+        last = vertical;
+    });
+    Settings().orientationType = OrientationType::LandSpace;
+    harness->StepSeconds(1.2);
+    EXPECT_EQ(Settings().orientationType, OrientationType::LandSpace);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(last);
+    EXPECT_FALSE(handler->isVertical);
+    EXPECT_EQ(platform::Screen::Orientation(), platform::ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(platform::Screen::Width(), 720) << "the window keeps the shape it was given";
+    harness->StepSeconds(2.0);
+    EXPECT_EQ(changes, 1) << "a held choice is applied once";
+    PrefsStore::Save();
+    RestartApp();
+    EXPECT_EQ(Settings().orientationType, OrientationType::LandSpace);
+    EXPECT_FALSE(DeviceOrientationHandler::existing()->isVertical);
+}
+
+TEST_F(OrientationChoiceTest, AutoFollowsTheScreenShape) {
+    width = 1280;
+    height = 720;
+    configure = [](GameSettings& s) { s.orientationType = OrientationType::Auto; };
+    StartApp();
+    EXPECT_FALSE(DeviceOrientationHandler::existing()->isVertical);
+    Settings().orientationType = OrientationType::Portrait;
+    harness->StepSeconds(1.2);
+    EXPECT_TRUE(DeviceOrientationHandler::existing()->isVertical) << "portrait held in a landscape window";
+    EXPECT_EQ(platform::Screen::Width(), 1280);
+}
+
+// Two changes 0.4 s apart: each moves the piles 1 s after it, the later one last.
+TEST_F(OrientationChoiceTest, RapidChangesPlaceEachTargetOneSecondAfterItsChange) {
+    StartApp();
+    auto* stage = GameObject::FindGlobal("Table")->GetComponent<SmartOrientationStage>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_FALSE(stage->tableuSmartHandTransforms.empty());
+    const SmartTransformHand hand = stage->tableuSmartHandTransforms.back();
+    const bool left = Settings().isHandSet;
+    const Vector2 portraitPlace = (left ? hand.portraitLeft : hand.portraitRight)->Position();
+    const Vector2 landscapePlace = (left ? hand.landscapeLeft : hand.landscapeRight)->Position();
+    ASSERT_GT(std::abs(portraitPlace.x - landscapePlace.x) + std::abs(portraitPlace.y - landscapePlace.y), 10);
+    auto at = [&](Vector2 place) {
+        const Vector2 p = hand.target->Position();
+        return std::abs(p.x - place.x) < 0.5f && std::abs(p.y - place.y) < 0.5f;
+    };
+    stage->OnDeviceOrientationChanged(false);
+    harness->StepSeconds(0.4);
+    stage->OnDeviceOrientationChanged(true);
+    harness->StepSeconds(0.5);
+    EXPECT_TRUE(at(portraitPlace)) << "nothing moves before a second has passed";
+    harness->StepSeconds(0.2);
+    EXPECT_TRUE(at(landscapePlace)) << "the first change places its target 1 s after it";
+    harness->StepSeconds(0.4);
+    EXPECT_TRUE(at(portraitPlace)) << "the second change places it 1 s after itself";
+}
+
+}  // namespace
+
+namespace {
+
+// A desktop window turned from portrait to landscape with Auto: the table is laid out again for
+// landscape and the game is the same game, card for card.
+TEST_F(OrientationChoiceTest, AWindowResizedToLandscapeWithAutoReLaysTheTableAndKeepsTheGame) {
+    render = true;
+    configure = [](GameSettings& s) { s.orientationType = OrientationType::Auto; };
+    StartApp();
+    TapStock();
+    ASSERT_TRUE(DeviceOrientationHandler::existing()->isVertical);
+    const std::vector<CardInfo> before = ViewCards();
+    const int moves = Manager().scoreKeeper->moves;
+    auto* stage = GameObject::FindGlobal("Table")->GetComponent<SmartOrientationStage>();
+    const SmartTransformHand hand = stage->tableuSmartHandTransforms.front();
+    platform::Engine& engine = harness->GetEngine();
+    engine.GetRenderer()->Resize(1280, 720);
+    engine.OnScreenResized(1280, 720);
+    harness->StepSeconds(2.5);
+    WaitSettled();
+    EXPECT_FALSE(DeviceOrientationHandler::existing()->isVertical);
+    const bool left = Settings().isHandSet;
+    const Vector2 place = (left ? hand.landscapeLeft : hand.landscapeRight)->Position();
+    EXPECT_NEAR(hand.target->Position().x, place.x, 0.5f);
+    EXPECT_NEAR(hand.target->Position().y, place.y, 0.5f);
+    EXPECT_EQ(ViewCards(), before);
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(Manager().scoreKeeper->moves, moves);
+    EXPECT_EQ(platform::Screen::Width(), 1280) << "no snapping back to a portrait window";
+}
+
+}  // namespace

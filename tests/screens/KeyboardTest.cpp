@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "StageFixture.h"
+#include "control/StageManager.h"
+#include "diag/ScriptPlayer.h"
+#include "persistence/GameSettings.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "screens/HUDController.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace {
+
+class KeyboardTest : public StageTest {
+protected:
+    std::ostringstream out;
+    std::unique_ptr<ScriptPlayer> player;
+    void Start() {
+        StartApp();
+        player = std::make_unique<ScriptPlayer>(harness->GetEngine(), out);
+    }
+    void Key(const std::string& name) { ASSERT_TRUE(player->RunLine("key " + name)) << name; }
+    bool Shown(const char* name) const {
+        platform::GameObject* node = platform::GameObject::FindGlobal(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+};
+
+// Each draw key takes a card from the stock, and each undo key puts it back, through real key events.
+TEST_F(KeyboardTest, SpaceAndDDrawAndCtrlZAndBackspaceUndo) {
+    Start();
+    const int stock = StockCount();
+    struct Case {
+        const char* draw;
+        const char* undo;
+    };
+    for (Case c : {Case{"space", "ctrl+z"}, Case{"d", "backspace"}}) {
+        Key(c.draw);
+        EXPECT_LT(StockCount(), stock) << c.draw;
+        Key(c.undo);
+        harness->StepSeconds(0.5);
+        WaitSettled();
+        EXPECT_EQ(StockCount(), stock) << c.undo;
+        EXPECT_TRUE(Differences().empty());
+    }
+    Key("z");
+    EXPECT_EQ(StockCount(), stock) << "Z without Ctrl is nothing";
+}
+
+TEST_F(KeyboardTest, HShowsAHintNOpensTheGameMenuAndF1TheManual) {
+    Start();
+    HUDController& hud = *HUDController::existing();
+    const int hints = hud.hintAdCounter;
+    Key("h");
+    EXPECT_EQ(hud.hintAdCounter, hints + 1) << "the hint button's own handler ran";
+    harness->StepSeconds(2.0);
+    WaitSettled();
+    Key("n");
+    harness->StepSeconds(0.5);
+    EXPECT_TRUE(hud.isMenuOpen);
+    Key("n");
+    harness->StepSeconds(0.5);
+    EXPECT_FALSE(hud.isMenuOpen);
+    Key("f1");
+    harness->StepSeconds(0.6);
+    EXPECT_TRUE(Shown("ManualWindow"));
+    // With a window over the table the table's keys do nothing.
+    const int stock = StockCount();
+    Key("space");
+    EXPECT_EQ(StockCount(), stock);
+    Key("back");
+    harness->StepSeconds(0.6);
+    EXPECT_FALSE(Shown("ManualWindow")) << "Escape closes the window as the back key";
+    Key("space");
+    EXPECT_LT(StockCount(), stock);
+}
+
+TEST_F(KeyboardTest, AAutoCompletesOnlyWhenOffered) {
+    Start();
+    const auto before = ViewCards();
+    Key("a");
+    EXPECT_EQ(ViewCards().size(), before.size());
+    EXPECT_TRUE(Differences().empty());
+    harness->Step(2);
+    EXPECT_FALSE(View().isAutoMoving) << "not offered: nothing starts";
+}
+
+TEST_F(KeyboardTest, F11AndAltEnterToggleFullScreen) {
+    Start();
+    platform::Application::SetFullScreen(false);
+    Key("f11");
+    EXPECT_TRUE(platform::Application::IsFullScreen());
+    Key("alt+enter");
+    EXPECT_FALSE(platform::Application::IsFullScreen());
+    Key("enter");
+    EXPECT_FALSE(platform::Application::IsFullScreen()) << "Enter alone is not the chord";
+    EXPECT_FALSE(player->RunLine("key ctrl+nosuchkey"));
+}
+
+}  // namespace
