@@ -259,3 +259,29 @@ TEST_F(SavedGameTest, ASavedGameKeepsItsPilesWhenItsStepsOrItsDealCannotBeRead) 
 }
 
 }  // namespace
+
+TEST_F(SavedGameTest, AGameLeftAfterTheQuickSolutionRunComesBackWithStepsThatReplayToItsPilesAndItsUndo) {
+    StartApp();
+    ASSERT_FALSE(Manager().gameLogic->solution.empty());
+    // Every step at once, as the scripted complete80 does: a run of fast moves.
+    Manager().OnComplete80();
+    WaitSettled();
+    ASSERT_TRUE(Differences().empty());
+    const std::vector<CardInfo> left = ViewCards();
+    const std::size_t saved = ContinueModeGame::instance->dataUserClickCard.dataCardResumes.size();
+    EXPECT_GT(saved, 0u) << "the run's steps are saved";
+
+    RestartApp();
+    for (const std::string& line : harness->LogLines()) {
+        EXPECT_EQ(line.find("Saved game"), std::string::npos) << line;
+    }
+    EXPECT_EQ(ViewCards(), left);
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(Manager().history.Count(), saved) << "the resumed game keeps its undo history, a step each";
+    for (int i = 0; i < 10; ++i) {
+        Press("UndoButton");
+        WaitSettled();
+        EXPECT_TRUE(Differences().empty()) << "after undo " << i + 1;
+    }
+    EXPECT_EQ(Manager().history.Count(), saved - 10);
+}
