@@ -7,6 +7,7 @@
 #include "control/IHudView.h"
 #include "control/ScoreKeeper.h"
 #include "persistence/GameSettings.h"
+#include "platform/Log.h"
 
 // Playing the deal's stored solution back, and the end of it.
 
@@ -28,6 +29,23 @@ int PlaybackFrames(MovementKind speed) {
 }  // namespace
 
 void StageManager::StartSolution() {
+    if (gameLogic && gameLogic->solution.empty()) {
+        // A deal rebuilt from a saved game's piles comes without its solution: the deal file may know it.
+        gameLogic->solution = FindStoredSolution();
+    }
+    if (!gameLogic || gameLogic->solution.empty()) {
+        GameSettings::Instance().isSolutionMode = false;
+        platform::Log::Info("Solution: no solution is stored for the deal on the table");
+        if (windows != nullptr) {
+            WindowChoice ok{"Ok", 2, [this] {
+                                if (windows != nullptr) {
+                                    windows->ClosePopUp();
+                                }
+                            }};
+            windows->ShowDialog("SOLUTION", "No solution is stored for this deal.", {ok});
+        }
+        return;
+    }
     PlaySound("Up");
     stageView->ClearHighlights();
     StartRoutine(PlaybackRoutine());
