@@ -182,7 +182,10 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     GameObject* toggle = MakeButton(top, "TogglePanelButton", ui.buttonRound, nullptr, "\u21D5", {1, 1},
                                     {-CornerButtonInset, L::ModeRowY}, {CornerButtonSize, CornerButtonSize},
                                     [hud] { hud->ToggleBottomPanel(); });
-    toggle->Find("Label")->GetComponent<Text>()->SetFontSize(CornerGlyphSize);
+    auto* arrow = toggle->Find("Label")->GetComponent<Text>();
+    arrow->SetFontSize(CornerGlyphSize);
+    hud->togglePanelArrows.push_back(arrow);
+    hud->RefreshToggleArrows();
 
     // The sliding bottom panel between its two anchors.
     auto* slide = layout->AddComponent<HideBottomPanelAnim>();
