@@ -108,6 +108,27 @@ std::array<std::string, 2> DrawDeal(const GameSettings& s) {
 
 }  // namespace
 
+std::vector<MoveRecord> StageManager::FindStoredSolution() {
+    GameSettings& s = GameSettings::Instance();
+    const int number = CurrentDealNumber();
+    if (number <= 0) {
+        return {};
+    }
+    const std::string& file = s.isOneCardSet ? s.textAssetOneCard : s.textAssetThreeCards;
+    try {
+        const std::array<std::string, 2> deal =
+            DealLibrary(platform::Resources::LoadText(file), s.isOneCardSet).GetDeal(number - 1);
+        std::vector<MoveRecord> solution = DealParser::ParseSolution(deal[1]);
+        s.calendarData[1] = deal[1];
+        PrefsStore::Save();
+        return solution;
+    } catch (const std::exception& e) {
+        platform::Log::Error("Deal file " + file + ": the solution of deal " + std::to_string(number) +
+                             " cannot be read: " + e.what());
+        return {};
+    }
+}
+
 int StageManager::CurrentDealNumber() const {
     // The file is read once per draw mode; a lookup then costs one pass over its deck lines.
     struct Cached {

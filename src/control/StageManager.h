@@ -104,6 +104,9 @@ public:
     // The deal's number: its 1-based place in the deal file of the current draw mode, or 0 when the deal is
     // not one of the file's (a deal rebuilt from a saved game's piles, a daily deal from another file).
     int CurrentDealNumber() const;
+    // The solution the deal file holds for the deck on the table, also kept with the stored deal; empty
+    // when the file holds no such deal.
+    std::vector<MoveRecord> FindStoredSolution();
     // Deals the next game: the common path of the "New Game" choices.
     void StartNextGame();
     void ResetGameState();

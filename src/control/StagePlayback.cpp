@@ -1,10 +1,13 @@
 #include "control/StageManager.h"
 
+#include <optional>
+
 #include "control/CommandListUpdater.h"
 #include "control/IGameWindows.h"
 #include "control/IHudView.h"
 #include "control/ScoreKeeper.h"
 #include "persistence/GameSettings.h"
+#include "platform/Log.h"
 
 // Playing the deal's stored solution back, and the end of it.
 
@@ -26,6 +29,23 @@ int PlaybackFrames(MovementKind speed) {
 }  // namespace
 
 void StageManager::StartSolution() {
+    if (gameLogic && gameLogic->solution.empty()) {
+        // A deal rebuilt from a saved game's piles comes without its solution: the deal file may know it.
+        gameLogic->solution = FindStoredSolution();
+    }
+    if (!gameLogic || gameLogic->solution.empty()) {
+        GameSettings::Instance().isSolutionMode = false;
+        platform::Log::Info("Solution: no solution is stored for the deal on the table");
+        if (windows != nullptr) {
+            WindowChoice ok{"Ok", 2, [this] {
+                                if (windows != nullptr) {
+                                    windows->ClosePopUp();
+                                }
+                            }};
+            windows->ShowDialog("SOLUTION", "No solution is stored for this deal.", {ok});
+        }
+        return;
+    }
     PlaySound("Up");
     stageView->ClearHighlights();
     StartRoutine(PlaybackRoutine());
@@ -134,12 +154,52 @@ void StageManager::StopSolution() {
 
 void StageManager::OnComplete80() {
     EnsureFactory();
-    std::vector<GameCommandPtr> commands =
-        commandFactory->CreateSolutionCommands(gameLogic->solution, GameSettings::Instance().isOneCardSet);
-    if (commands.size() <= 5) {
+    const bool drawOne = GameSettings::Instance().isOneCardSet;
+    const std::size_t total = commandFactory->CreateSolutionCommands(gameLogic->solution, drawOne).size();
+    if (total <= 5) {
         return;
     }
-    for (std::size_t i = 0; i + 5 < commands.size(); ++i) {
-        history.Execute(commands[i], true);
+    // Each command is built from the table as it lies just before it, so that its undo goes back where
+    // the card came from, and saved as the step a player would have made, so that a restore replays the
+    // steps to these piles with their undo history. A move that uncovers a card saves it as turned by that
+    // move, as a player's move turns it; the solution's own turn then saves nothing.
+    std::size_t done = 0;
+    for (const MoveRecord& record : gameLogic->solution) {
+        std::optional<SavedStep> step;
+        switch (record.Kind) {
+            case MoveKind::Move: {
+                const CardItemBase* item = tableCards != nullptr ? tableCards->FindCardItem(record.FromId) : nullptr;
+                const int parentId =
+                    item != nullptr && item->parentCard != nullptr ? item->parentCard->Id : Board::NoneId;
+                // The logic's face: the table turns an uncovered card a moment later.
+                const CardLocation below = gameLogic->board.Lookup(parentId);
+                const bool parentOpen = !below.IsCard || below.Card == nullptr || below.Card->IsOpened;
+                step = SavedStep::Move(record.FromId, record.ToId, parentId, parentOpen);
+                break;
+            }
+            case MoveKind::ShiftDeckOnece:
+                step = SavedStep::Draw(1);
+                break;
+            case MoveKind::ShiftDeckTwice:
+            case MoveKind::ShiftDeckThird:
+                step = SavedStep::Draw(drawOne ? 1 : (record.Kind == MoveKind::ShiftDeckTwice ? 2 : 3));
+                break;
+            case MoveKind::ReverseDeck:
+                step = SavedStep::Recycle();
+                break;
+            default:
+                break;
+        }
+        // In draw one a solution's draw of two or three is as many draws of one.
+        for (const GameCommandPtr& command : commandFactory->CreateSolutionCommands({record}, drawOne)) {
+            if (done + 5 >= total) {
+                return;
+            }
+            if (step && continueGame != nullptr) {
+                continueGame->AddDataStep(*step);
+            }
+            history.Execute(command, true);
+            ++done;
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "diag/ScriptPlayer.h"
 #include "logic/GameLogic.h"
 #include "logic/ICardListSource.h"
 #include "platform/Log.h"
@@ -42,7 +43,8 @@ void DebugGame::Update() {
         return;
     }
     timer += platform::Time::DeltaTime();
-    if (timer > 1.0f) {
+    // Mid-move the logic is ahead of the table by design: only a settled table is compared.
+    if (timer > 1.0f && TableSettled()) {
         timer = 0;
         try {
             RunChecks();

@@ -9,8 +9,8 @@
 
 class ICardListSource;
 
-// Checks once a second that the logical table and the table view hold the same 52 cards in the same
-// places; differences are logged.
+// Checks once a second, whenever the table has settled (no card moving, turning or being dealt), that the
+// logical table and the table view hold the same 52 cards in the same places; differences are logged.
 class DebugGame : public platform::Component, public IDealWatcher {
 public:
     ICardListSource* viewSource = nullptr;

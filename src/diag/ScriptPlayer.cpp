@@ -103,7 +103,7 @@ bool TableSettled() {
         return true;
     }
     // The auto-complete loop is busy while it has cards to tap.
-    if (view->IsDealing() || (view->isAutoMoving && !view->autoMoveCards.empty())) {
+    if (view->IsDealing() || view->pendingTurns > 0 || (view->isAutoMoving && !view->autoMoveCards.empty())) {
         return false;
     }
     if (ContinueModeGame::instance != nullptr && !ContinueModeGame::instance->loadSuccess) {

@@ -9,11 +9,13 @@
 #include "platform/Time.h"
 #include "screens/AppearanceScreens.h"
 #include "screens/DialogWindowScreen.h"
+#include "screens/HistoryScreen.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
 #include "screens/ResultWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/SettingsScreen.h"
+#include "screens/StatsScreen.h"
 
 BackScreen* BackScreen::instance = nullptr;
 
@@ -31,7 +33,8 @@ bool WindowShown() {
 // What the back key does over a window: the settings screen and the collections close through their
 // own back (which applies and saves what was chosen); a window with one button runs it, as it has no
 // other way out (the result windows' "New Game" and "Continue"); a dialog runs its "Cancel", which
-// undoes what asked for it. Empty otherwise: the window just closes.
+// undoes what asked for it; the statistics window's history page goes back to its statistics page.
+// Empty otherwise: the window just closes.
 std::function<void()> BackChoice(platform::GameObject* window) {
     if (window == nullptr) {
         return {};
@@ -41,6 +44,11 @@ std::function<void()> BackChoice(platform::GameObject* window) {
     }
     if (auto* collection = window->GetComponent<AppearanceCollection>()) {
         return [collection] { collection->OnBack(); };
+    }
+    if (auto* stats = window->GetComponent<StatsScreen>(); stats != nullptr && stats->history != nullptr &&
+                                                           stats->history->IsOpen()) {
+        HistoryScreen* history = stats->history;
+        return [history] { history->Close(); };
     }
     const std::vector<DialogChoice>* choices = nullptr;
     if (auto* dialog = window->GetComponent<DialogWindowScreen>()) {

@@ -133,6 +133,17 @@ void HUDController::ToggleBottomPanel() {
             panel->ShowPanel(isBottomPanelShown);
         }
     }
+    RefreshToggleArrows();
+}
+
+void HUDController::RefreshToggleArrows() {
+    // Down while the panel shows (a press slides it away), up while it is away.
+    const char* arrow = isBottomPanelShown ? "\u21D3" : "\u21D1";
+    for (platform::Text* label : togglePanelArrows) {
+        if (label != nullptr) {
+            label->SetText(arrow);
+        }
+    }
 }
 
 void HUDController::RefreshLayout() {

@@ -58,6 +58,8 @@ public:
     int solutionAdCounter = 0;
     std::function<void()> triggerAction;
     bool isBottomPanelShown = true;
+    // The panel toggle's arrow in each layout: it points the way the bottom panel will go.
+    std::vector<platform::Text*> togglePanelArrows;
 
     // The single HUD: the one in the scene, or one built from the "HUD" template on first use.
     static HUDController* instance();
@@ -84,6 +86,7 @@ public:
     static constexpr const char* WinnableText = "Still winnable";
     static constexpr const char* NotWinnableText = "No way to win from here: undo or start a new deal";
     void ToggleBottomPanel() override;
+    void RefreshToggleArrows();
     void RefreshLayout() override;
     void UpdateGameMode() override;
     // Shows the full-screen (full) or partial tap catcher; a tap on it runs the callback, when there is one.

@@ -55,6 +55,10 @@ void HistoryScreen::Close() {
     }
 }
 
+bool HistoryScreen::IsOpen() const {
+    return historyPage != nullptr && historyPage->ActiveSelf();
+}
+
 void HistoryScreen::SelectMode(int value) {
     mode = std::clamp(value, 0, ModeCount - 1);
     Refresh();

@@ -54,6 +54,8 @@ public:
     void Open();
     // Back to the statistics page.
     void Close();
+    // The page shows in place of the statistics page.
+    bool IsOpen() const;
     void SelectMode(int value);
     void Refresh();
 

@@ -82,6 +82,8 @@ public:
     platform::RectTransform* tableFloor = nullptr;
     std::vector<CardItem*> autoMoveCards;
     bool isAutoMoving = false;
+    // Uncovered cards waiting to turn face up: the logic has them turned already.
+    int pendingTurns = 0;
 
     // What the scene wires in before Start; each may be none. Without a saved game nothing is restored
     // or saved and loading counts as finished; without an orientation handler the table is upright.

@@ -23,6 +23,15 @@ void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool up) {
 }
 
 platform::Routine SolitaireStageViewHelperClass::TurnLater(platform::Ref<CardItem> card, float delay) {
+    // Counted down however the routine ends, stopped with its owner included.
+    struct Pending {
+        int& count;
+        explicit Pending(int& c) : count(c) { ++count; }
+        ~Pending() { --count; }
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
+    };
+    Pending pending(pendingTurns);
     co_await platform::WaitSeconds(delay);
     if (card) {
         card->openCardAnim(true);

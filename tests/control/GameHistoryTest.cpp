@@ -9,6 +9,7 @@
 #include "persistence/GameHistory.h"
 #include "persistence/GameSettings.h"
 #include "persistence/StatsSettings.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/PlayerPrefs.h"
@@ -209,6 +210,23 @@ TEST_F(GameHistoryStageTest, TheHistoryPageListsTheModesGamesAndItsTabsAndBackWo
     harness->StepSeconds(0.5);
     EXPECT_FALSE(Active("HistoryPanel"));
     EXPECT_TRUE(Active("Reset")) << "back on the statistics page";
+}
+
+TEST_F(GameHistoryStageTest, TheBackKeyOnTheHistoryPageGoesBackToTheStatisticsPageThenClosesTheWindow) {
+    StartApp();
+    Press("StatsButton");
+    harness->StepSeconds(0.5);
+    Press("HistoryButton");
+    harness->StepSeconds(0.5);
+    ASSERT_TRUE(Active("HistoryPanel"));
+    harness->PressBack();
+    harness->StepSeconds(0.5);
+    EXPECT_FALSE(Active("HistoryPanel"));
+    EXPECT_TRUE(Active("Reset")) << "the statistics window stays, at its statistics page";
+    harness->PressBack();
+    harness->StepSeconds(0.5);
+    EXPECT_FALSE(Active("Reset")) << "a second back closes the window";
+    EXPECT_FALSE(platform::Application::IsQuitting()) << "the game stays";
 }
 
 TEST_F(GameHistoryStageTest, AStoreFromAnEarlierBuildOpensAndGainsTheTable) {

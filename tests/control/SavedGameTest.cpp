@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "RawStoreValue.h"
 #include "StageFixture.h"
@@ -8,7 +9,9 @@
 #include "logic/GameLogic.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
+#include "persistence/PrefsStore.h"
 #include "persistence/StatsSettings.h"
+#include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "table/CardItem.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -259,3 +262,77 @@ TEST_F(SavedGameTest, ASavedGameKeepsItsPilesWhenItsStepsOrItsDealCannotBeRead) 
 }
 
 }  // namespace
+
+TEST_F(SavedGameTest, AGameLeftAfterTheQuickSolutionRunComesBackWithStepsThatReplayToItsPilesAndItsUndo) {
+    StartApp();
+    ASSERT_FALSE(Manager().gameLogic->solution.empty());
+    // Every step at once, as the scripted complete80 does: a run of fast moves.
+    Manager().OnComplete80();
+    WaitSettled();
+    ASSERT_TRUE(Differences().empty());
+    const std::vector<CardInfo> left = ViewCards();
+    const std::size_t saved = ContinueModeGame::instance->dataUserClickCard.dataCardResumes.size();
+    EXPECT_GT(saved, 0u) << "the run's steps are saved";
+
+    RestartApp();
+    for (const std::string& line : harness->LogLines()) {
+        EXPECT_EQ(line.find("Saved game"), std::string::npos) << line;
+    }
+    EXPECT_EQ(ViewCards(), left);
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(Manager().history.Count(), saved) << "the resumed game keeps its undo history, a step each";
+    for (int i = 0; i < 10; ++i) {
+        Press("UndoButton");
+        WaitSettled();
+        EXPECT_TRUE(Differences().empty()) << "after undo " << i + 1;
+    }
+    EXPECT_EQ(Manager().history.Count(), saved - 10);
+}
+
+// A saved game whose deal was lost comes back from its piles without a solution: the solution button
+// finds the deal's solution again in the deal file, or says that none is stored.
+TEST_F(SavedGameTest, TheSolutionButtonOnADealRebuiltFromItsPilesFindsItsSolutionOrSaysThereIsNone) {
+    struct Case {
+        const char* name;
+        bool keepDeck;  // only the solution line was lost, so the deck is the file's
+    };
+    for (const Case& c : {Case{"deck kept", true}, Case{"deck rebuilt from the piles", false}}) {
+        StartApp();
+        int id = Movable();
+        ASSERT_GE(id, 0) << c.name;
+        TapCard(id);
+        WaitSettled();
+        const std::string solution = Settings().calendarData[1];
+        ASSERT_FALSE(solution.empty());
+        if (c.keepDeck) {
+            Settings().calendarData[1].clear();
+            PrefsStore::Save();
+        }
+        StopApp();
+        if (!c.keepDeck) {
+            WriteRawStoreValue(folder / "prefs.sqlite", "Setting", SqlText(""));
+        }
+        StartApp();
+        ASSERT_TRUE(Manager().gameLogic->solution.empty()) << c.name << ": the game came back without a solution";
+        const std::vector<CardInfo> table = ViewCards();
+        Press("SolutionButton");
+        harness->StepSeconds(3.0);
+        if (c.keepDeck) {
+            EXPECT_FALSE(Manager().gameLogic->solution.empty()) << c.name;
+            EXPECT_EQ(Settings().calendarData[1], solution) << c.name << ": kept with the deal";
+            EXPECT_NE(platform::GameObject::FindGlobal("PauseButton"), nullptr) << c.name << ": the playback runs";
+        } else {
+            EXPECT_NE(platform::GameObject::FindGlobal("Ok"), nullptr) << c.name << ": a dialog says so";
+            EXPECT_FALSE(Settings().isSolutionMode) << c.name;
+            Press("Ok");
+            harness->StepSeconds(1.0);
+            EXPECT_EQ(platform::GameObject::FindGlobal("Ok"), nullptr) << c.name;
+            EXPECT_EQ(ViewCards(), table) << c.name << ": the game goes on as it was";
+        }
+        // The next case starts on a fresh store.
+        StopApp();
+        for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+            std::filesystem::remove(folder / file);
+        }
+    }
+}

@@ -20,6 +20,7 @@
 #include "platform/Screen.h"
 #include "screens/LoadingScene.h"
 #include "table/CardItem.h"
+#include "table/CardShakerAnim.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 using platform::Vector2;
@@ -350,4 +351,73 @@ TEST_F(StagePlayTest, TheDealNumberNamesTheDealInTheFileOfTheDrawMode) {
     EXPECT_EQ(library.GetDeal(number - 1)[0], s.calendarData[0]);
     GameSettings::Instance().calendarData[0] = "not a deck of the file";
     EXPECT_EQ(Manager().CurrentDealNumber(), 0);
+}
+
+// A hint's glide or shake on the top waste card leaves it ready for the next tap, whenever that comes.
+TEST_F(StagePlayTest, TheTopWasteCardTakesATapAfterAHintOnIt) {
+    struct Case {
+        const char* name;
+        bool shake;  // the auto-hint's shake rather than the hint button's glide
+        int framesBeforeTap;  // -1: once the table has settled
+        bool twice = false;   // a second hint while the first glides
+    };
+    // No move at the deal but a stock card with a place: the first waste card with a move is the only move.
+    for (const bool drawOne : {true, false}) {
+    const auto deal = FindDeal(drawOne, [drawOne](GameLogic& logic) {
+        return logic.GetHintMoves().empty() && logic.HasPlayableStockCard(drawOne);
+    });
+    configure = [deal, drawOne](GameSettings& s) {
+        s.isOneCardSet = drawOne;
+        s.calendarData = deal;
+    };
+    StartApp();
+    for (const Case& c : {Case{"hint, tap after it", false, -1}, Case{"hint, tap during the glide", false, 6},
+                          Case{"two hints, tap after them", false, -1, true},
+                          Case{"shake, tap after it", true, -1}, Case{"shake, tap while shaking", true, 6}}) {
+        int id = -1;
+        for (int i = 0; i < 24 && id < 0; ++i) {
+            const int waste = WasteTop();
+            if (waste >= 0 && Manager().gameLogic->HasTarget(waste)) {
+                id = waste;
+            } else {
+                TapStock();
+            }
+        }
+        ASSERT_GE(id, 0) << c.name << (drawOne ? " (draw one)" : " (draw three)") << " stock " << StockCount() << " waste " << WasteCount() << " moves " << Manager().scoreKeeper->moves;
+        if (c.shake) {
+            // The auto-hint shakes one of the cards with a move after each quiet spell.
+            auto* shaker = Item(id)->GetComponent<CardShakerAnim>();
+            ASSERT_NE(shaker, nullptr);
+            ASSERT_TRUE(harness->StepUntil([shaker] { return shaker->isShaking; }, 6000)) << c.name << (drawOne ? " (draw one)" : " (draw three)");
+        } else {
+            Press("HintButton");
+            if (c.twice) {
+                harness->Step(6);
+                Press("HintButton");
+            }
+        }
+        if (c.framesBeforeTap < 0) {
+            harness->StepSeconds(3.0);
+            WaitSettled();
+        } else {
+            harness->Step(c.framesBeforeTap);
+        }
+        TapCard(id);
+        WaitSettled();
+        harness->StepSeconds(1.0);
+        if (Manager().gameLogic->board.Lookup(id).InDeck) {
+            // A tap while the hint glides may go to the hint's tap catcher; the next one is the card's.
+            TapCard(id);
+            WaitSettled();
+        }
+        EXPECT_FALSE(Manager().gameLogic->board.Lookup(id).InDeck) << c.name << (drawOne ? " (draw one)" : " (draw three)") << ": the tap was not taken";
+        EXPECT_TRUE(Differences().empty()) << c.name << (drawOne ? " (draw one)" : " (draw three)");
+        // The next case starts from the deal again.
+        Press("NewButton");
+        harness->Step(2);
+        Press("MenuRow3");  // "Restart This Game"
+        WaitSettled();
+    }
+    StopApp();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "StageFixture.h"
 #include "content/stage/StageScene.h"
+#include "control/StageManager.h"
 
 #include "content/settings/GameSettingsAsset.h"
 #include "diag/DebugGame.h"
@@ -122,6 +123,62 @@ TEST_F(FrameLabelTest, TheDarkBlueLabelSitsOnALightBackingThatHoldsItsText) {
         EXPECT_LE(corner.y, high + 0.5f);
     }
     EXPECT_LT(right - left, text.x * 2) << "it hugs the text, not the width of the screen";
+}
+
+}  // namespace
+
+namespace {
+
+class TableCheckTest : public StageTest {
+protected:
+    void SetUp() override {
+        kept = StageOptions();
+        StageOptions().debugGame = true;
+        StageTest::SetUp();
+    }
+    void TearDown() override {
+        StageTest::TearDown();
+        StageOptions() = kept;
+    }
+    int CheckLines() const {
+        int count = 0;
+        for (const std::string& line : harness->LogLines()) {
+            count += line.find("Cards not equal") != std::string::npos ||
+                             line.find("Mached Cards Test Error") != std::string::npos
+                         ? 1
+                         : 0;
+        }
+        return count;
+    }
+    StageSceneOptions kept;
+};
+
+TEST_F(TableCheckTest, SolutionPlaybackRaisesNoTableMismatch) {
+    StartApp();
+    harness->StepSeconds(3.0);
+    ASSERT_NE(DebugGame::instance, nullptr);
+    ASSERT_TRUE(DebugGame::instance->testing);
+    Press("SolutionButton");
+    // Long enough for the whole solution at the playback's first speed.
+    harness->StepSeconds(120.0);
+    EXPECT_EQ(Manager().gameLogic->board.CountInZone(Board::FirstFoundationIndex) +
+                  Manager().gameLogic->board.CountInZone(Board::FirstFoundationIndex + 1) +
+                  Manager().gameLogic->board.CountInZone(Board::FirstFoundationIndex + 2) +
+                  Manager().gameLogic->board.CountInZone(Board::FirstFoundationIndex + 3),
+              52)
+        << "the playback ran to its end";
+    EXPECT_EQ(CheckLines(), 0);
+}
+
+TEST_F(TableCheckTest, AMismatchOnASettledTableIsStillLogged) {
+    StartApp();
+    harness->StepSeconds(3.0);
+    ASSERT_EQ(CheckLines(), 0);
+    const int hidden = Manager().gameLogic->board.Zones[Board::FirstTableauIndex + 6].Cards.front().Id;
+    Manager().gameLogic->ToggleOpened(hidden);
+    harness->StepSeconds(1.5);
+    EXPECT_GE(CheckLines(), 2) << "the differing card and the matched count";
+    Manager().gameLogic->ToggleOpened(hidden);
 }
 
 }  // namespace

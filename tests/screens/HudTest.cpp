@@ -221,6 +221,25 @@ TEST_F(HudTest, TheToggleButtonSlidesTheBottomPanelAwayAndBack) {
     EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
 }
 
+TEST_F(HudTest, TheToggleButtonsArrowPointsTheWayThePanelWillGo) {
+    StartApp();
+    auto arrow = [] {
+        return platform::GameObject::FindGlobal("TogglePanelButton")->Find("Label")->GetComponent<platform::Text>()
+            ->GetText();
+    };
+    const std::string down = "\u21D3";
+    const std::string up = "\u21D1";
+    EXPECT_EQ(arrow(), down) << "a shown panel goes down";
+    Press("TogglePanelButton");
+    harness->StepSeconds(0.6);
+    ASSERT_FALSE(Hud().isBottomPanelShown);
+    EXPECT_EQ(arrow(), up) << "a hidden panel comes up";
+    Press("TogglePanelButton");
+    harness->StepSeconds(0.6);
+    ASSERT_TRUE(Hud().isBottomPanelShown);
+    EXPECT_EQ(arrow(), down);
+}
+
 TEST_F(HudTest, RefreshingTheTableViewSettingsLaysTheHudOutAgain) {
     StartApp();
     // A layout out of step with the orientation and bars out of step with the settings.

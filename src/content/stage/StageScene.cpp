@@ -206,7 +206,10 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     GameObject* toggle = MakeButton(top, "TogglePanelButton", ui.buttonRound, nullptr, "\u21D5", {1, 1},
                                     {-cornerInset, cornerY}, {CornerButtonSize, CornerButtonSize},
                                     [hud] { hud->ToggleBottomPanel(); });
-    toggle->Find("Label")->GetComponent<Text>()->SetFontSize(CornerGlyphSize);
+    auto* arrow = toggle->Find("Label")->GetComponent<Text>();
+    arrow->SetFontSize(CornerGlyphSize);
+    hud->togglePanelArrows.push_back(arrow);
+    hud->RefreshToggleArrows();
 
     // The sliding bottom panel between its two anchors.
     const float panelHeight = landscape ? L::LandscapeBottomPanelHeight : L::BottomPanelHeight;
