@@ -883,7 +883,7 @@ PlayResult SearchWinnable(const Position& position, const PlayLimits& limits) {
     SolveResult found = search.Run(3, limits.stateLimit, 0, INT32_MAX, limits.timeLimit);
     result.states = found.states;
     result.seconds = found.seconds;
-    if (found.status != SolveStatus::Solved && !search.Cancelled()) {
+    if (found.status == SolveStatus::Unsolvable) {
         // Only a search over every legal move may say that no win is left.
         search.SetComplete(true);
         found = search.Run(3, limits.stateLimit, 0, INT32_MAX, std::max(0.0, limits.timeLimit - result.seconds));
