@@ -375,6 +375,16 @@ private:
         if (std::memcmp(a.found, b.found, 4) != 0 || a.deck != b.deck || a.pos != b.pos) {
             return false;
         }
+        // Mostly the columns are where they were: no sorting then.
+        if (std::memcmp(a.hidden, b.hidden, 7) == 0 && std::memcmp(a.upLen, b.upLen, 7) == 0) {
+            bool inPlace = true;
+            for (int col = 0; col < 7 && inPlace; ++col) {
+                inPlace = std::memcmp(a.up[col], b.up[col], a.upLen[col]) == 0;
+            }
+            if (inPlace) {
+                return true;
+            }
+        }
         auto column = [](const State& s, int col) {
             return std::string_view(reinterpret_cast<const char*>(s.up[col]), s.upLen[col]);
         };
