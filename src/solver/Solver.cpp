@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include "logic/ZoneIds.h"
 
 namespace solver {
@@ -136,6 +137,13 @@ public:
         allSplits_ = everySplit;
         memoryLimit_ = memoryLimit;
         cancel_ = cancel;
+        // In play any win will do, so a state seen once is never searched again for a shorter line.
+        anyLength_ = true;
+    }
+    // Every legal move, safe moves home only by the strict rule: a search whose "no win" can be trusted.
+    void SetComplete(bool complete) {
+        complete_ = complete;
+        allSplits_ = allSplits_ || complete;
     }
     bool Cancelled() const { return cancelled_; }
     size_t PeakBytes() const { return peakBytes_; }
@@ -219,13 +227,18 @@ private:
         NormalizePos(s);
     }
 
-    // A card is safe to send home when no card that could still be built on it is out.
+    // A card is safe to send home when no card that could still be built on it is out. Cards can come
+    // back off the foundations, so the strict rule also wants its colour's other suit home to r - 2:
+    // then whatever could lie on it, and on those, is home and holds nothing still in play.
     bool Safe(const State& s, int card) const {
         int r = CodeRank(card);
         if (r <= 2) {
             return true;
         }
         int o = IsRedCode(card) ? 2 : 0;
+        if (complete_ && s.found[CodeSuit(card) ^ 1] < r - 2) {
+            return false;
+        }
         return s.found[o] >= r - 1 && s.found[o + 1] >= r - 1;
     }
 
@@ -357,6 +370,44 @@ private:
 
     void GenerateMoves(const State& s, std::vector<Move>& moves) const;
 
+    // The same position as the hash sees it: columns with nothing face down may trade places.
+    bool Same(const State& a, const State& b) const {
+        if (std::memcmp(a.found, b.found, 4) != 0 || a.deck != b.deck || a.pos != b.pos) {
+            return false;
+        }
+        // Mostly the columns are where they were: no sorting then.
+        if (std::memcmp(a.hidden, b.hidden, 7) == 0 && std::memcmp(a.upLen, b.upLen, 7) == 0) {
+            bool inPlace = true;
+            for (int col = 0; col < 7 && inPlace; ++col) {
+                inPlace = std::memcmp(a.up[col], b.up[col], a.upLen[col]) == 0;
+            }
+            if (inPlace) {
+                return true;
+            }
+        }
+        auto column = [](const State& s, int col) {
+            return std::string_view(reinterpret_cast<const char*>(s.up[col]), s.upLen[col]);
+        };
+        std::array<std::string_view, 7> openA, openB;
+        int na = 0, nb = 0;
+        for (int col = 0; col < 7; ++col) {
+            if (a.hidden[col] != b.hidden[col]) {
+                return false;
+            }
+            if (a.hidden[col]) {
+                if (column(a, col) != column(b, col)) {
+                    return false;
+                }
+            } else {
+                openA[na++] = column(a, col);
+                openB[nb++] = column(b, col);
+            }
+        }
+        std::sort(openA.begin(), openA.begin() + na);
+        std::sort(openB.begin(), openB.begin() + nb);
+        return std::equal(openA.begin(), openA.begin() + na, openB.begin());
+    }
+
     bool Insert(uint64_t key, uint32_t node);
     void Grow();
 
@@ -385,6 +436,8 @@ private:
     bool drawOne_;
     SolveLimits limits_;
     bool allSplits_ = false;
+    bool complete_ = false;
+    bool anyLength_ = false;
     uint64_t memoryLimit_ = UINT64_MAX;
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;
@@ -394,6 +447,7 @@ private:
     // The transposition table: the best (fewest records, then fewest redeals) node seen per state.
     struct Slot {
         uint64_t key = 0;
+        uint32_t node = 0;
         uint16_t g = 0;
         uint8_t redeals = 0;
     };
@@ -497,14 +551,20 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
                 continue;
             }
             int card = suit * 13 + r - 1;
-            int other = suit < 2 ? 2 : 0;
-            bool wanted = false;
-            for (int o = other; o < other + 2; ++o) {
-                int below = o * 13 + r - 2;
-                wanted |= s.found[o] < r - 1 && !(hidden >> below & 1u);
-            }
-            if (!wanted) {
-                continue;
+            if (complete_) {
+                if (r == 13 && firstEmpty >= 0) {
+                    moves.push_back(Move{FoundationToColumn, uint8_t(suit), uint8_t(firstEmpty), 0});
+                }
+            } else {
+                int other = suit < 2 ? 2 : 0;
+                bool wanted = false;
+                for (int o = other; o < other + 2; ++o) {
+                    int below = o * 13 + r - 2;
+                    wanted |= s.found[o] < r - 1 && !(hidden >> below & 1u);
+                }
+                if (!wanted) {
+                    continue;
+                }
             }
             for (int to = 0; to < 7; ++to) {
                 if (s.upLen[to] && Fits(card, TopCard(s, to))) {
@@ -531,15 +591,15 @@ bool Search::Insert(uint64_t key, uint32_t node) {
     for (uint64_t i = key & mask_;; i = (i + 1) & mask_) {
         Slot& slot = slots_[i];
         if (slot.key == 0) {
-            slot = Slot{key, n.g, n.s.redeals};
+            slot = Slot{key, node, n.g, n.s.redeals};
             return true;
         }
-        if (slot.key == key) {
+        if (slot.key == key && Same(nodes_[slot.node].s, n.s)) {
             --used_;
-            if (slot.g <= n.g && slot.redeals <= n.s.redeals) {
+            if ((anyLength_ || slot.g <= n.g) && slot.redeals <= n.s.redeals) {
                 return false;
             }
-            slot = Slot{key, n.g, n.s.redeals};
+            slot = Slot{key, node, n.g, n.s.redeals};
             return true;
         }
     }
@@ -828,13 +888,14 @@ PlayResult SearchWinnable(const Position& position, const PlayLimits& limits) {
     solve.maxRedeals = position.redealsLeft;
     Search search(position, solve);
     search.SetPlay(limits.memoryLimit, limits.cancel, limits.everySplit);
-    // The first win found is enough: no search for a shorter one.
+    // The first win found is enough: no search for a shorter one. The narrow search finds most wins
+    // quickly; its "no win" counts for nothing, since it leaves legal moves out.
     SolveResult found = search.Run(3, limits.stateLimit, 0, INT32_MAX, limits.timeLimit);
     result.states = found.states;
     result.seconds = found.seconds;
-    if (found.status == SolveStatus::Unsolvable && !limits.everySplit) {
-        // A win may need a run split that the narrow search left out: "no win" only once the wide one agrees.
-        search.SetPlay(limits.memoryLimit, limits.cancel, true);
+    if (found.status == SolveStatus::Unsolvable) {
+        // Only a search over every legal move may say that no win is left.
+        search.SetComplete(true);
         found = search.Run(3, limits.stateLimit, 0, INT32_MAX, std::max(0.0, limits.timeLimit - result.seconds));
         result.states = std::max(result.states, found.states);
         result.seconds += found.seconds;

@@ -105,8 +105,8 @@ struct PlayLimits {
     double timeLimit = 1.0;
     // Set from another thread to stop the search at its next step; it then answers Unknown.
     const std::atomic<bool>* cancel = nullptr;
-    // The narrow search lets a run split only to free a card to go home; it finds most wins quickly, and
-    // its "no win" is then checked by a wide search that splits runs anywhere. True searches wide at once.
+    // The first search lets a run split only to free a card to go home; it finds most wins quickly. True
+    // lets it split runs anywhere. Its "no win" is never the answer: a search over every legal move follows.
     bool everySplit = false;
 };
 
@@ -122,8 +122,9 @@ struct PlayResult {
     bool cancelled = false;
 };
 
-// Can the position still be won? Yes comes with a line of moves, No means every line the solver plays
-// was searched, Unknown that a limit or the cancel flag stopped it.
+// Can the position still be won? Yes comes with a line of moves, No means every legal line was searched
+// (cutting only moves home that provably lose nothing, and positions already seen), Unknown that a limit
+// or the cancel flag stopped it.
 PlayResult SearchWinnable(const Position& position, const PlayLimits& limits);
 
 // Records joined as "kind:from:to*kind:from:to..."; the deck line as "id:rank:suit:open*...".

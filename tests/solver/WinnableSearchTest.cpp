@@ -71,6 +71,75 @@ INSTANTIATE_TEST_SUITE_P(
                       EndGameCase{"RedealsNotCounted", 4, Unlimited, false, Winnable::Yes}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Positions whose only win takes a card back off a foundation: the search must find it, never answer
+// that no win is left.
+constexpr uint8_t Code(int suit, int rank) {
+    return uint8_t(suit * 13 + rank - 1);
+}
+constexpr int D = 0, H = 1, C = 2, S = 3;
+
+// The spades jack lies under the queen and both red kings are home: a red king must come down into an
+// empty column to take the queen.
+Position KingFromHomeToAnEmptyColumn() {
+    Position p;
+    p.home = {13, 13, 13, 10};
+    p.hidden[0] = {JackSpades};
+    p.up[0] = {QueenSpades};
+    p.up[1] = {KingSpades};
+    return p;
+}
+
+// The diamonds two lies under the three, both black fours are home and the red fives are the hearts one
+// (home) and the diamonds one (face down): the hearts five comes down onto a black six, a black four onto
+// it, and then the three can leave.
+Position FiveAndFourBackFromHome() {
+    Position p;
+    p.home = {1, 5, 4, 4};
+    p.hidden[0] = {Code(D, 5), Code(D, 4), Code(D, 2)};
+    p.up[0] = {Code(D, 3)};
+    p.up[1] = {Code(S, 13), Code(H, 12), Code(C, 11), Code(H, 10), Code(C, 9), Code(H, 8), Code(C, 7), Code(H, 6), Code(C, 5)};
+    p.up[2] = {Code(C, 13), Code(D, 12), Code(S, 11), Code(D, 10), Code(S, 9), Code(D, 8), Code(S, 7), Code(D, 6), Code(S, 5)};
+    p.up[3] = {Code(H, 13), Code(C, 12), Code(H, 11), Code(C, 10), Code(H, 9), Code(C, 8), Code(H, 7), Code(C, 6)};
+    p.up[4] = {Code(D, 13), Code(S, 12), Code(D, 11), Code(S, 10), Code(D, 9), Code(S, 8), Code(D, 7), Code(S, 6)};
+    return p;
+}
+
+struct BackFromHomeCase {
+    const char* name;
+    Position (*make)();
+    bool everySplit;
+};
+
+class BackFromHomeTest : public ::testing::TestWithParam<BackFromHomeCase> {};
+
+TEST_P(BackFromHomeTest, IsWinnableWithTheLineThatWinsIt) {
+    const BackFromHomeCase& c = GetParam();
+    for (bool drawOne : {true, false}) {
+        Position p = c.make();
+        p.drawOne = drawOne;
+        ASSERT_TRUE(p.IsValid());
+        solver::PlayLimits limits;
+        limits.everySplit = c.everySplit;
+        // States bound the search; time only guards it, slowed as the checked build is.
+        limits.timeLimit = 30;
+        solver::PlayResult result = solver::SearchWinnable(p, limits);
+        EXPECT_EQ(result.answer, Winnable::Yes) << "draw one " << drawOne;
+        bool fromHome = false;
+        for (const solver::Record& r : result.records) {
+            // A move whose card the line takes from a foundation lands on a column.
+            fromHome |= r.kind == 1 && (r.from == solver::CodeToId(KingHearts) || r.from == solver::CodeToId(KingDiamonds) ||
+                                        r.from == solver::CodeToId(Code(H, 5)));
+        }
+        EXPECT_TRUE(fromHome) << solver::SolutionLine(result.records);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackFromHomeTest,
+                         ::testing::Values(BackFromHomeCase{"KingToEmptyColumn", KingFromHomeToAnEmptyColumn, false},
+                                           BackFromHomeCase{"KingToEmptyColumnWide", KingFromHomeToAnEmptyColumn, true},
+                                           BackFromHomeCase{"FiveAndFour", FiveAndFourBackFromHome, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WinnableSearch, AWonTableIsWinnableWithNothingToPlay) {
     Position p;
     p.home = {13, 13, 13, 13};
