@@ -65,19 +65,32 @@ bool CoverScreenWithoutWindowManager(SDL_Window* window, bool on) {
         HasWindowManager(info.info.x11.display)) {
         return false;
     }
+    Display* display = info.info.x11.display;
+    const Window xWindow = info.info.x11.window;
+    // The windowed place, as the X server has it: SDL's own idea of it lags behind here.
+    static SDL_Rect windowed{};
     SDL_Rect place{};
     if (on) {
         if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &place) != 0) {
             return false;
         }
+        XWindowAttributes about{};
+        Window child = 0;
+        if (XGetWindowAttributes(display, xWindow, &about) != 0 &&
+            XTranslateCoordinates(display, xWindow, DefaultRootWindow(display), 0, 0, &windowed.x, &windowed.y,
+                                  &child) != 0) {
+            windowed.w = about.width;
+            windowed.h = about.height;
+        }
     } else {
-        // Out of full screen SDL reports the windowed place again.
-        SDL_GetWindowPosition(window, &place.x, &place.y);
-        SDL_GetWindowSize(window, &place.w, &place.h);
+        if (windowed.w <= 0 || windowed.h <= 0) {
+            return false;
+        }
+        place = windowed;
     }
-    XMoveResizeWindow(info.info.x11.display, info.info.x11.window, place.x, place.y,
-                      static_cast<unsigned>(std::max(1, place.w)), static_cast<unsigned>(std::max(1, place.h)));
-    XFlush(info.info.x11.display);
+    XMoveResizeWindow(display, xWindow, place.x, place.y, static_cast<unsigned>(std::max(1, place.w)),
+                      static_cast<unsigned>(std::max(1, place.h)));
+    XFlush(display);
     return true;
 }
 

@@ -293,6 +293,16 @@ TEST_P(WindowRedrawTest, TheWholeWindowShowsTheGameAfterAResizeAndF11) {
         const Grab full = GrabWindow(display, 0, folder / "full.png");
         ASSERT_EQ(full.width, 1600);
         EXPECT_EQ(BlackCorners(full), "") << "after F11; see " << (folder / "full.png");
+
+        // F11 again: the window is back at its windowed size, drawn whole.
+        Shell(onWindow + "xdotool key --window $W F11' >/dev/null 2>&1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const Grab back = GrabWindow(display, window, folder / "back.png");
+        EXPECT_EQ(back.width, 1200);
+        EXPECT_EQ(back.height, 700);
+        if (back.width > 0) {
+            EXPECT_EQ(BlackCorners(back), "") << "out of full screen; see " << (folder / "back.png");
+        }
     }
     Shell("kill $(cat " + (folder / "program.pid").string() + ") $(cat " + (folder / "xvfb.pid").string() +
           ") >/dev/null 2>&1");
