@@ -1,5 +1,6 @@
 #include "RendererProbe.h"
 #include "content/RegisterGame.h"
+#include "content/art/AppIcon.h"
 #include "content/art/ArtReview.h"
 #include "diag/ScriptPlayer.h"
 #include "persistence/CalendarDate.h"
@@ -45,6 +46,7 @@ constexpr const char* kUsage =
     "                      on a fixed clock, then exit (see README: the scripted mode)\n"
     "  --art-sheet FILE    write every painted sprite and composed card to one PNG and exit\n"
     "  --sound-dump DIR    write every synthesized sound as a WAV file into DIR and exit\n"
+    "  --paint-icon SIZE FILE  paint the program's icon SIZE pixels square into the PNG FILE and exit\n"
     "  --export-history FILE  write the history of games played as CSV to FILE and exit\n"
     "  --help              show this and exit\n"
     "  --version           show the version and exit\n";
@@ -63,6 +65,8 @@ struct Flags {
     std::string script;
     std::string artSheet;
     std::string soundDump;
+    int iconSize = 0;
+    std::string iconFile;
     std::optional<CalendarDate> today;
     std::string exportHistory;
 };
@@ -161,6 +165,18 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
                 return 2;
             }
             flags.artSheet = v;
+        } else if (arg == "--paint-icon") {
+            const char* size = value("--paint-icon");
+            const char* file = size ? value("--paint-icon") : nullptr;
+            if (!file) {
+                return 2;
+            }
+            if (!ParseNumber(std::string_view(size), flags.iconSize) || flags.iconSize < 8 ||
+                flags.iconSize > 1024) {
+                std::fprintf(stderr, "solitaire: --paint-icon wants a size from 8 to 1024 (got %s)\n", size);
+                return 2;
+            }
+            flags.iconFile = file;
         } else if (arg == "--sound-dump") {
             const char* v = value("--sound-dump");
             if (!v) {
@@ -210,6 +226,9 @@ int main(int argc, char** argv) {
     Flags flags;
     if (auto exit = ParseFlags(argc, argv, flags)) {
         return *exit;
+    }
+    if (!flags.iconFile.empty()) {
+        return art::WriteAppIcon(flags.iconSize, flags.iconFile) ? 0 : 1;
     }
     if (!flags.artSheet.empty() || !flags.soundDump.empty()) {
         // Review output needs no window: the art is painted and the sounds made in memory.

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/WindowPlacement.h"
 
 #include <SDL.h>
 
@@ -31,6 +32,7 @@ void Application::SetFullScreen(bool on) {
         if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
             Log::Info(std::string("Full screen could not be changed: ") + SDL_GetError());
         }
+        window_placement::CoverScreenWithoutWindowManager(window, on);
         // Not every system reports the new size as a window event: the layout follows it now.
         Renderer& renderer = *Engine::Current().GetRenderer();
         renderer.RefreshSize();

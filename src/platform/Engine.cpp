@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
+#include "platform/DrawableScale.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/InputField.h"
@@ -355,10 +356,13 @@ void Engine::HandleEvent(const SDL_Event& event) {
     for (auto& listener : eventListeners_) {
         listener(event);
     }
-    float ppp = renderer_ ? renderer_->PixelsPerPoint() : 1.0f;
-    auto toWorld = [&](float x, float y) {
-        return Vector2{x * ppp, static_cast<float>(Screen::Height()) - y * ppp};
-    };
+    DrawableScale scale;
+    if (renderer_ && renderer_->Window()) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(renderer_->Window(), &w, &h);
+        scale = DrawableScale::Of(w, h, renderer_->Width(), renderer_->Height());
+    }
+    auto toWorld = [&](float x, float y) { return scale.ToWorld(x, y, Screen::Height()); };
     auto fingerToWorld = [&](float x, float y) {
         return Vector2{x * static_cast<float>(Screen::Width()),
                        (1.0f - y) * static_cast<float>(Screen::Height())};

@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Renderer.h"
+
+// Last: Xlib's macros (None, Status, Bool) would clash with names above.
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace platform::window_placement {
 
@@ -28,6 +35,63 @@ void Restore(Engine& engine) {
     }
     renderer->RefreshSize();
     engine.OnScreenResized(renderer->Width(), renderer->Height());
+}
+
+namespace {
+// A window manager announces itself on the root window (the EWMH check window).
+bool HasWindowManager(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == 0) {
+        return false;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data);
+    const bool found = status == Success && type == XA_WINDOW && count == 1;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return found;
+}
+}  // namespace
+
+bool CoverScreenWithoutWindowManager(SDL_Window* window, bool on) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11 ||
+        HasWindowManager(info.info.x11.display)) {
+        return false;
+    }
+    Display* display = info.info.x11.display;
+    const Window xWindow = info.info.x11.window;
+    // The windowed place, as the X server has it: SDL's own idea of it lags behind here.
+    static SDL_Rect windowed{};
+    SDL_Rect place{};
+    if (on) {
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &place) != 0) {
+            return false;
+        }
+        XWindowAttributes about{};
+        Window child = 0;
+        if (XGetWindowAttributes(display, xWindow, &about) != 0 &&
+            XTranslateCoordinates(display, xWindow, DefaultRootWindow(display), 0, 0, &windowed.x, &windowed.y,
+                                  &child) != 0) {
+            windowed.w = about.width;
+            windowed.h = about.height;
+        }
+    } else {
+        if (windowed.w <= 0 || windowed.h <= 0) {
+            return false;
+        }
+        place = windowed;
+    }
+    XMoveResizeWindow(display, xWindow, place.x, place.y, static_cast<unsigned>(std::max(1, place.w)),
+                      static_cast<unsigned>(std::max(1, place.h)));
+    XFlush(display);
+    return true;
 }
 
 void Store(Engine& engine) {

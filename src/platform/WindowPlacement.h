@@ -1,5 +1,7 @@
 #pragma once
 
+struct SDL_Window;
+
 namespace platform {
 
 class Engine;
@@ -19,6 +21,11 @@ inline constexpr int MinimumSide = 160;
 void Restore(Engine& engine);
 // Remembers the window's place now (a full-screen window keeps the size it had before).
 void Store(Engine& engine);
+// Full screen is a request to the window manager; on an X display without one (a bare X server)
+// nobody answers it and the window keeps its size while the game draws for the whole screen. There
+// the window is moved and sized over the screen (on) or back to its windowed place (off) by hand.
+// True when it did so.
+bool CoverScreenWithoutWindowManager(SDL_Window* window, bool on);
 }  // namespace window_placement
 
 }  // namespace platform

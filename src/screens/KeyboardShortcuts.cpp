@@ -2,11 +2,16 @@
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Graphic.h"
 #include "platform/Input.h"
+#include "platform/InputField.h"
 #include "platform/RectTransform.h"
 #include "screens/HUDController.h"
+#include "screens/DialogWindowScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
+#include "screens/ResultButtonIniter.h"
 #include "table/CardItemsDeck.h"
 
 using platform::Input;
@@ -32,11 +37,35 @@ bool KeyboardShortcuts::TableInFront() const {
     return true;
 }
 
+ResultButtonIniter* KeyboardShortcuts::DefaultChoice() const {
+    if (popUps == nullptr || popUps->animator == nullptr || popUps->dialogScreen == nullptr ||
+        popUps->animator->entries.empty() || popUps->animator->isAnimating) {
+        return nullptr;
+    }
+    // Only the dialog on top of the stack is answered; one still sliding in is not yet read.
+    if (popUps->animator->entries.back().window.Get() != popUps->dialogScreen ||
+        !popUps->dialogScreen->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    auto* dialog = popUps->dialogScreen->GetComponent<DialogWindowScreen>();
+    if (dialog == nullptr || dialog->createdButtons.empty() || dialog->createdButtons.front() == nullptr) {
+        return nullptr;
+    }
+    // The first choice of every dialog is the one that goes on (New Game, Ok, Close, Rate Us).
+    return dialog->createdButtons.front()->GetComponent<ResultButtonIniter>();
+}
+
 void KeyboardShortcuts::Update() {
     const bool alt = Input::GetKey(KeyCode::Alt);
     if (Input::GetKeyDown(KeyCode::F11) || (alt && Input::GetKeyDown(KeyCode::Return))) {
         platform::Application::SetFullScreen(!platform::Application::IsFullScreen());
         return;
+    }
+    if (!alt && Input::GetKeyDown(KeyCode::Return) && platform::InputField::Focused() == nullptr) {
+        if (ResultButtonIniter* choice = DefaultChoice()) {
+            choice->OnClick(choice->withAd);
+            return;
+        }
     }
     if (hud == nullptr || !TableInFront()) {
         return;

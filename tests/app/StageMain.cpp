@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     double shotAfter = -1;
     std::string shotFile;
     std::string readyFile;
+    platform::RendererChoice renderer = platform::RendererChoice::Auto;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
             shotFile = next();
         } else if (arg == "--ready-file") {
             readyFile = next();
+        } else if (arg == "--renderer") {
+            if (!platform::Renderer::ParseChoice(next(), renderer)) {
+                std::fprintf(stderr, "solitaire_stage: --renderer wants software, accelerated or auto\n");
+                return 2;
+            }
         } else if (arg == "--seed") {
             seed = static_cast<unsigned>(std::stoul(next()));
         } else if (arg == "--size") {
@@ -77,7 +83,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: solitaire_stage [--headless] [--data-dir DIR] [--script FILE] [--seed N] "
-                         "[--size WxH] [--ready-file FILE] [--shot-after-click SECONDS FILE]\n");
+                         "[--size WxH] [--renderer KIND] [--ready-file FILE] [--shot-after-click SECONDS FILE]\n");
             return 2;
         }
     }
@@ -93,6 +99,7 @@ int main(int argc, char** argv) {
         options.headless = headless;
         options.width = width;
         options.height = height;
+        options.renderer = renderer;
         Engine engine(options);
         PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.sqlite");
         Audio::Init(headless);

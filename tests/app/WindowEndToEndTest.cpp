@@ -9,6 +9,14 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
+
+// Last: Xlib's macros would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef None
+#undef Bool
+#undef Status
 
 namespace {
 
@@ -162,6 +170,150 @@ TEST(WindowEndToEndTest, AResizedWindowKeepsItsSizeAndF11FillsTheScreen) {
         std::filesystem::remove_all(folder);
     }
 }
+
+// What the X server shows of a window (the root: the whole screen), as the player sees it, written
+// to a PNG beside for a look; empty when the window cannot be read.
+struct Grab {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0xRRGGBB
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Grab GrabWindow(const std::string& display, unsigned long window, const std::filesystem::path& png) {
+    Grab grab;
+    Display* x = XOpenDisplay(display.c_str());
+    if (x == nullptr) {
+        return grab;
+    }
+    // A window that cannot be read leaves the grab empty instead of ending the test program.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    Window target = window != 0 ? window : DefaultRootWindow(x);
+    XWindowAttributes about{};
+    if (XGetWindowAttributes(x, target, &about) != 0) {
+        if (XImage* image = XGetImage(x, target, 0, 0, about.width, about.height, AllPlanes, ZPixmap)) {
+            grab.width = about.width;
+            grab.height = about.height;
+            grab.pixels.resize(static_cast<size_t>(grab.width) * grab.height);
+            for (int y = 0; y < grab.height; ++y) {
+                for (int col = 0; col < grab.width; ++col) {
+                    grab.pixels[static_cast<size_t>(y) * grab.width + col] =
+                        static_cast<uint32_t>(XGetPixel(image, col, y)) & 0xFFFFFFu;
+                }
+            }
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(x);
+    if (grab.width > 0) {
+        cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, grab.width, grab.height);
+        cairo_surface_flush(out);
+        unsigned char* data = cairo_image_surface_get_data(out);
+        const int stride = cairo_image_surface_get_stride(out);
+        for (int y = 0; y < grab.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int col = 0; col < grab.width; ++col) {
+                row[col] = grab.At(col, y);
+            }
+        }
+        cairo_surface_mark_dirty(out);
+        cairo_surface_write_to_png(out, png.c_str());
+        cairo_surface_destroy(out);
+    }
+    return grab;
+}
+
+// The corners of a picture that are black: parts of the window the game left undrawn (the table
+// is never black there).
+std::string BlackCorners(const Grab& grab) {
+    std::string black;
+    const int inset = 3;
+    const std::pair<int, int> corners[] = {{inset, inset},
+                                           {grab.width - 1 - inset, inset},
+                                           {inset, grab.height - 1 - inset},
+                                           {grab.width - 1 - inset, grab.height - 1 - inset}};
+    const char* names[] = {"top left ", "top right ", "bottom left ", "bottom right "};
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t p = grab.At(corners[i].first, corners[i].second);
+        if (((p >> 16) & 0xFF) < 24 && ((p >> 8) & 0xFF) < 24 && (p & 0xFF) < 24) {
+            black += names[i];
+        }
+    }
+    return black;
+}
+
+// After a resize and after F11 the whole window shows the game, whichever way it draws: a window
+// drawn in software must take the new window surface, and one drawn on the graphics card the new
+// drawable size.
+class WindowRedrawTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WindowRedrawTest, TheWholeWindowShowsTheGameAfterAResizeAndF11) {
+    if (Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    const std::string renderer = GetParam();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("control_e2e_redraw_" + renderer + "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string display = ":" + std::to_string((renderer == "software" ? 1000 : 1300) + getpid() % 300);
+    ASSERT_EQ(Shell("Xvfb " + display + " -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " +
+                    (folder / "xvfb.pid").string()),
+              0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const std::string env =
+        "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
+    ASSERT_EQ(Shell(env + SOLITAIRE_STAGE_PROGRAM + " --renderer " + renderer + " --data-dir " + folder.string() +
+                    " --size 540x900 --ready-file " + (folder / "ready").string() + " >" +
+                    (folder / "program.log").string() + " 2>&1 & echo $! > " + (folder / "program.pid").string()),
+              0);
+    Shell("DISPLAY=" + display + " timeout 20 xdotool search --sync --name Solitaire 2>/dev/null | head -1 > " +
+          (folder / "window.txt").string());
+    unsigned long window = 0;
+    std::ifstream(folder / "window.txt") >> window;
+    EXPECT_NE(window, 0u) << "no window appeared";
+    for (int i = 0; i < 600 && !std::filesystem::exists(folder / "ready"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const bool ready = std::filesystem::exists(folder / "ready");
+    EXPECT_TRUE(ready) << "the table never took input; see " << (folder / "program.log");
+    if (ready && window != 0) {
+        const std::string onWindow = "DISPLAY=" + display + " sh -c 'W=" + std::to_string(window) + "; ";
+        // At the screen's corner, so the whole window is on screen to be read.
+        Shell(onWindow + "xdotool windowmove $W 0 0; xdotool windowsize $W 1200 700' >/dev/null 2>&1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const Grab resized = GrabWindow(display, window, folder / "resized.png");
+        ASSERT_EQ(resized.width, 1200);
+        ASSERT_EQ(resized.height, 700);
+        EXPECT_EQ(BlackCorners(resized), "") << "after the resize; see " << (folder / "resized.png");
+
+        Shell(onWindow + "xdotool windowfocus $W; xdotool key --window $W F11' >/dev/null 2>&1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Without a window manager the full-screen window covers the screen; the screen is what shows.
+        const Grab full = GrabWindow(display, 0, folder / "full.png");
+        ASSERT_EQ(full.width, 1600);
+        EXPECT_EQ(BlackCorners(full), "") << "after F11; see " << (folder / "full.png");
+
+        // F11 again: the window is back at its windowed size, drawn whole.
+        Shell(onWindow + "xdotool key --window $W F11' >/dev/null 2>&1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const Grab back = GrabWindow(display, window, folder / "back.png");
+        EXPECT_EQ(back.width, 1200);
+        EXPECT_EQ(back.height, 700);
+        if (back.width > 0) {
+            EXPECT_EQ(BlackCorners(back), "") << "out of full screen; see " << (folder / "back.png");
+        }
+    }
+    Shell("kill $(cat " + (folder / "program.pid").string() + ") $(cat " + (folder / "xvfb.pid").string() +
+          ") >/dev/null 2>&1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (!HasFailure() && std::getenv("SOLITAIRE_KEEP_SHOTS") == nullptr) {
+        std::filesystem::remove_all(folder);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWaysOfDrawing, WindowRedrawTest, ::testing::Values("software", "accelerated"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The program remembers where its window was left: a window moved and resized, then closed, opens
 // there again.

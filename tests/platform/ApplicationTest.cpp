@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/DrawableScale.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/TestHarness.h"
@@ -105,4 +106,30 @@ TEST(ApplicationTest, RandomIsSeedableAndKeepsItsRanges) {
     }
     EXPECT_TRUE(sawTop);
     EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+// A window of points over a drawable of pixels (a high-DPI display at a scale of 2): a pointer at a
+// window point lands on the drawable pixel under it, y turned up from the bottom.
+TEST(DrawableScaleTest, WindowPointsLandOnTheDrawablePixelsUnderThem) {
+    struct Case {
+        int windowW, windowH, drawableW, drawableH;
+        float x, y;
+        float worldX, worldY;
+    };
+    const Case cases[] = {
+        {640, 360, 1280, 720, 0, 0, 0, 720},          // top left
+        {640, 360, 1280, 720, 100, 50, 200, 620},     // scale 2
+        {640, 360, 1280, 720, 640, 360, 1280, 0},     // bottom right
+        {360, 640, 720, 1280, 180, 320, 360, 640},    // a portrait window, its centre
+        {1280, 720, 1280, 720, 100, 50, 100, 670},    // no scale
+        {500, 400, 1000, 1000, 250, 100, 500, 750},   // the two axes apart
+        {0, 0, 1280, 720, 10, 20, 10, 700},           // no window size yet: points as pixels
+    };
+    for (const Case& c : cases) {
+        const platform::DrawableScale scale =
+            platform::DrawableScale::Of(c.windowW, c.windowH, c.drawableW, c.drawableH);
+        const platform::Vector2 world = scale.ToWorld(c.x, c.y, c.drawableH);
+        EXPECT_FLOAT_EQ(world.x, c.worldX) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+        EXPECT_FLOAT_EQ(world.y, c.worldY) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
+    }
 }

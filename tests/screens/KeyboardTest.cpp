@@ -4,12 +4,16 @@
 #include <string>
 
 #include "StageFixture.h"
+#include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "diag/ScriptPlayer.h"
+#include "logic/GameLogic.h"
 #include "persistence/GameSettings.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "screens/DialogChoice.h"
 #include "screens/HUDController.h"
+#include "screens/PopUpManager.h"
 #include "table/SolitaireStageViewHelperClass.h"
 
 namespace {
@@ -86,6 +90,63 @@ TEST_F(KeyboardTest, AAutoCompletesOnlyWhenOffered) {
     EXPECT_TRUE(Differences().empty());
     harness->Step(2);
     EXPECT_FALSE(View().isAutoMoving) << "not offered: nothing starts";
+}
+
+TEST_F(KeyboardTest, AAutoCompletesWhenOffered) {
+    Start();
+    // A draw and its undo start the game's clock; then the deal's solution is played to near its end.
+    Key("space");
+    Key("ctrl+z");
+    WaitSettled();
+    Manager().OnComplete80();
+    WaitSettled();
+    HUDController& hud = *HUDController::existing();
+    auto offered = [&] {
+        for (platform::GameObject* button : hud.buttonAutoComplete) {
+            if (button->ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(harness->StepUntil(offered, 400)) << "the auto-complete button is offered";
+    Key("a");
+    ASSERT_TRUE(harness->StepUntil([&] { return Manager().scoreKeeper->isWon; }, 6000))
+        << "A carried the cards home as the button does";
+    EXPECT_TRUE(Manager().gameLogic->IsWon());
+}
+
+// Enter answers the dialog on top with its first choice, the one that goes on; with no dialog it does
+// nothing to the table.
+TEST_F(KeyboardTest, EnterTakesTheFirstChoiceOfTheDialogOnTop) {
+    Start();
+    const auto before = ViewCards();
+    Key("enter");
+    harness->Step(2);
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(ViewCards().size(), before.size());
+
+    struct Case {
+        std::vector<const char*> labels;
+    };
+    for (const Case& c : {Case{{"Ok", "Cancel"}}, Case{{"Close"}}, Case{{"Rate Us", "No, thanks"}}}) {
+        std::string taken;
+        std::vector<DialogChoice> choices;
+        for (const char* label : c.labels) {
+            choices.emplace_back(label, 1, [&taken, label] {
+                taken = label;
+                PopUpManager::Instance()->Close();
+            });
+        }
+        PopUpManager::Instance()->ShowDialog("TITLE", "Text", choices);
+        Key("enter");  // still sliding in: not yet answered
+        EXPECT_EQ(taken, "") << c.labels.front();
+        harness->StepSeconds(0.6);
+        Key("enter");
+        EXPECT_EQ(taken, c.labels.front());
+        harness->StepSeconds(0.6);
+        EXPECT_FALSE(PopUpManager::Instance()->dialogScreen->ActiveSelf()) << c.labels.front();
+    }
 }
 
 TEST_F(KeyboardTest, F11AndAltEnterToggleFullScreen) {

@@ -23,7 +23,7 @@ inline constexpr const char* HowToPlay =
     "Stuck? Every deal can be won: Solution plays it through, and you can pause, speed it up or leave "
     "at any time.\n\n"
     "On a keyboard: Ctrl+Z or Backspace undo, H hint, Space or D draw, N game menu, A auto complete, "
-    "F1 this page, Escape back, F11 or Alt+Enter full screen.";
+    "F1 this page, Escape back, Enter a dialog's first choice, F11 or Alt+Enter full screen.";
 
 // By statistics mode: draw one or three under Standard, Vegas and cumulative Vegas.
 inline constexpr const char* ModeTitles[6] = {
