@@ -7,6 +7,7 @@
 #include "ads/AdsControllerSettings.h"
 #include "content/art/UiSprites.h"
 #include "content/windows/HistoryCharts.h"
+#include "content/windows/WindowParts.h"
 #include "content/windows/WindowArt.h"
 #include "content/windows/WindowsLayout.h"
 #include "content/windows/WindowsTexts.h"
@@ -47,54 +48,9 @@
 
 namespace L = windows_layout;
 using namespace platform;
+using namespace window_parts;
 
 namespace {
-
-std::shared_ptr<UiSprites> Ui() {
-    return Resources::Has("UiSprites") ? UiSprites::Load() : nullptr;
-}
-
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* node = GameObject::Create(name, parent);
-    node->Transform().SetSizeDelta(size);
-    node->Transform().SetAnchoredPosition(position);
-    return node;
-}
-
-GameObject* Stretch(const std::string& name, GameObject* parent) {
-    GameObject* node = GameObject::Create(name, parent);
-    node->Transform().SetAnchors({0, 0}, {1, 1});
-    node->Transform().SetSizeDelta({0, 0});
-    return node;
-}
-
-Text* Label(GameObject* parent, const std::string& name, const std::string& text, int font, Color color,
-            TextAnchor align, Vector2 position, Vector2 size, bool bold = false) {
-    GameObject* node = Node(name, parent, position, size);
-    auto* label = node->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(font);
-    label->SetColor(color);
-    label->SetAlignment(align);
-    label->SetRaycastTarget(false);
-    if (bold) {
-        label->SetFontStyle(FontStyle::Bold);
-    }
-    return label;
-}
-
-Image* Picture(GameObject* node, const SpritePtr& sprite, Color fallback) {
-    auto* image = node->AddComponent<Image>();
-    if (sprite) {
-        image->SetSprite(sprite);
-        if (sprite->border[0] > 0 || sprite->border[1] > 0) {
-            image->SetType(Image::Type::Sliced);
-        }
-    } else {
-        image->SetColor(fallback);
-    }
-    return image;
-}
 
 // A window: full-screen, a dimmed backdrop that swallows presses meant for the table, and a panel
 // with a title band. Returns the panel.
