@@ -292,8 +292,12 @@ void FrameRecorder::Cull(const TextureCache& textures, const IntRect& screen, bo
         if (parts[0].Empty()) {
             continue;
         }
+        const IntRect bounds = parts[0];  // the parts only shrink
         for (size_t k = covers.size(); k-- > 0 && !parts.empty();) {
             const IntRect& cover = covers[k];
+            if (Intersect(bounds, cover).Empty()) {
+                continue;
+            }
             next.clear();
             int64_t saved = 0;
             for (const IntRect& part : parts) {
