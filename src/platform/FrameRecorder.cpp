@@ -223,11 +223,35 @@ void FrameRecorder::Flush() {
     batch_.clear();
 }
 
+namespace {
+// A further draw call costs about as much as drawing this many pixels.
+constexpr int64_t kPixelsPerCall = 600;
+}  // namespace
+
+void FrameRecorder::SplitByCores(int command, const IntRect& part, const IntRect* cores, int coreCount) {
+    // A rounded card has two cores, one wide and one tall: what the first leaves of the part, its
+    // strips, is cut again by the second, so that only the corners are blended.
+    if (coreCount == 0) {
+        pieces_.push_back({command, part, false});
+        return;
+    }
+    IntRect solidPart = Intersect(part, cores[0]);
+    IntRect out[4];
+    int n = solidPart.Empty() ? 0 : Subtract(part, solidPart, out);
+    if (solidPart.Empty() || (n > 0 && solidPart.Area() < kPixelsPerCall * n)) {
+        SplitByCores(command, part, cores + 1, coreCount - 1);
+        return;
+    }
+    pieces_.push_back({command, solidPart, true});
+    for (int k = 0; k < n; ++k) {
+        SplitByCores(command, out[k], cores + 1, coreCount - 1);
+    }
+}
+
 void FrameRecorder::Cull(const TextureCache& textures, const IntRect& screen, bool shortcuts) {
     // Back to front: each command is cut by what opaque was drawn after it, then adds its own
     // opaque parts. A cut that saves fewer pixels than a further draw call costs is not made.
     constexpr int kMaxPieces = 8;
-    constexpr int64_t kPixelsPerCall = 600;
     pieces_.clear();
     screenCovered_ = false;
     std::vector<IntRect> covers;
@@ -301,8 +325,12 @@ void FrameRecorder::Cull(const TextureCache& textures, const IntRect& screen, bo
         if (parts[0].Empty()) {
             continue;
         }
+        const IntRect bounds = parts[0];  // the parts only shrink
         for (size_t k = covers.size(); k-- > 0 && !parts.empty();) {
             const IntRect& cover = covers[k];
+            if (Intersect(bounds, cover).Empty()) {
+                continue;
+            }
             next.clear();
             int64_t saved = 0;
             for (const IntRect& part : parts) {
@@ -322,28 +350,14 @@ void FrameRecorder::Cull(const TextureCache& textures, const IntRect& screen, bo
         }
         // Opaque cores are copied, the rest blended.
         int coreCount = full && info ? info->coreCount : 0;
-        IntRect core;
-        if (coreCount > 0) {
-            core = info->cores[0];
-            core.x += place.x - c.srcX;
-            core.y += place.y - c.srcY;
+        IntRect cores[2];
+        for (int k = 0; k < coreCount; ++k) {
+            cores[k] = info->cores[k];
+            cores[k].x += place.x - c.srcX;
+            cores[k].y += place.y - c.srcY;
         }
         for (const IntRect& part : parts) {
-            IntRect solidPart = coreCount > 0 ? Intersect(part, core) : IntRect{};
-            if (solidPart.Empty()) {
-                pieces_.push_back({i, part, false});
-                continue;
-            }
-            IntRect out[4];
-            int n = Subtract(part, solidPart, out);
-            if (n > 0 && solidPart.Area() < kPixelsPerCall * n) {
-                pieces_.push_back({i, part, false});
-                continue;
-            }
-            pieces_.push_back({i, solidPart, true});
-            for (int k = 0; k < n; ++k) {
-                pieces_.push_back({i, out[k], false});
-            }
+            SplitByCores(i, part, cores, coreCount);
         }
         if (coreCount > 0 && info->opaque && c.clip < 0 && Contains(place, screen)) {
             screenCovered_ = true;  // the clear is not needed

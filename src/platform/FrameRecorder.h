@@ -66,6 +66,9 @@ public:
 
 private:
     void DrawNode(Renderer& renderer, GameObject& node, float alpha, int screenHeight);
+    // Adds the pieces of one part of an exact copy: inside the opaque cores (screen places) copied,
+    // the rest blended.
+    void SplitByCores(int command, const IntRect& part, const IntRect* cores, int coreCount);
 
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<DrawVertex> batch_;

@@ -299,6 +299,7 @@ void Renderer::Execute() {
     int calls = 0;
     int64_t pixels = 0;
     redrawnArea_ = 0;
+    blendedPixels_ = 0;
     for (const IntRect& region : damage_->Regions()) {
         ExecuteWithin(region, calls, pixels);
         redrawnArea_ += region.Area();
@@ -380,11 +381,13 @@ void Renderer::ExecuteWithin(const IntRect& region, int& calls, int64_t& pixels)
                     SDL_Rect dst{r.x, r.y, r.w, r.h};
                     SDL_RenderCopy(renderer_, c.texture, &src, &dst);
                     pixels += r.Area();
+                    blendedPixels_ += piece.solid ? 0 : r.Area();
                 } else {
                     SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
                     SDL_FRect dst{c.x, c.y, c.w, c.h};
                     SDL_RenderCopyF(renderer_, c.texture, &src, &dst);
                     pixels += static_cast<int64_t>(c.w * c.h);
+                    blendedPixels_ += piece.solid ? 0 : static_cast<int64_t>(c.w * c.h);
                 }
                 break;
             }

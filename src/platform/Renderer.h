@@ -129,6 +129,8 @@ public:
     int DrawCallsLastFrame() const { return drawCallsLastFrame_; }
     // Pixels the last frame wrote (covered parts left out).
     int64_t PixelsLastFrame() const { return pixelsLastFrame_; }
+    // Of those, the pixels of pictures blended rather than copied.
+    int64_t BlendedPixelsLastFrame() const { return blendedPixels_; }
     int CachedTextureCount() const;
     int ScaledCopyCount() const;
     // Off: every recorded picture is drawn whole, blended, and scaled afresh, over the whole screen
@@ -177,6 +179,7 @@ private:
     int drawCallsLastFrame_ = 0;
     int64_t pixelsLastFrame_ = 0;
     int64_t redrawnArea_ = 0;
+    int64_t blendedPixels_ = 0;
     int64_t framesDrawn_ = 0;
     int64_t framesPresented_ = 0;
     bool captureNext_ = false;

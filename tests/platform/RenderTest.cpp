@@ -246,12 +246,13 @@ TEST_F(Render, ASpriteThatGoesAwayFreesItsTextureAndItsScaledCopies) {
 namespace {
 // A card-like picture: rounded transparent corners, a half-transparent rim, and a different colour
 // in every pixel inside, so that a piece copied from the wrong place shows.
-SpritePtr Card(int w = 60, int h = 84) {
+SpritePtr Card(int w = 60, int h = 84, int radius = 6) {
     PixelBuffer card{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0)};
+    const int r = radius;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             int cx = std::min(x, w - 1 - x), cy = std::min(y, h - 1 - y);
-            bool corner = cx < 6 && cy < 6 && (6 - cx) * (6 - cx) + (6 - cy) * (6 - cy) > 36;
+            bool corner = cx < r && cy < r && (r - cx) * (r - cx) + (r - cy) * (r - cy) > r * r;
             if (corner) {
                 continue;
             }
@@ -411,6 +412,45 @@ TEST(RenderTablet, ScaledCopiesHaveRoomForAnOverfilledBackgroundAndTheCards) {
     }
     EXPECT_EQ(h.GetEngine().GetRenderer()->ScaledCopyCount(), 2);
 }
+
+// A card as big as a tablet's is blended only at its rounded corners and half-clear rim: the strips
+// beside its widest opaque block are copied through its tallest one, and the frame is as drawn whole.
+TEST(RenderTablet, ARoundedCardIsBlendedOnlyAtItsCornersAndRim) {
+    TestHarness h{{.width = 1536, .height = 2048}};
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    auto place = [&](float x, float y, float w, float hgt) {
+        GameObject* node = GameObject::Create("Picture", root);
+        node->Transform().SetSizeDelta({w, hgt});
+        node->Transform().SetAnchoredPosition({x, y});
+        return node->AddComponent<Image>();
+    };
+    place(0, 0, 1536, 2048)->SetSprite(Solid(0xFF1E6B35, 1536, 2048));
+    const int w = 208, hgt = 291, radius = 16;
+    place(-300, 100, w, hgt)->SetSprite(Card(w, hgt, radius));
+    Renderer& renderer = *h.GetEngine().GetRenderer();
+    for (int frame = 0; frame < 3; ++frame) {
+        GameObject::NoteChange();
+        h.Step();
+    }
+    renderer.InvalidateFrame();
+    GameObject::NoteChange();
+    h.Step();
+    std::vector<uint32_t> quick = renderer.ReadPixels();
+    const int64_t cornersAndRim = 4 * radius * radius + 2 * (w + hgt);
+    EXPECT_GT(renderer.BlendedPixelsLastFrame(), 0);
+    EXPECT_LT(renderer.BlendedPixelsLastFrame(), cornersAndRim);
+    renderer.SetDrawShortcuts(false);
+    renderer.DrawFrame(h.GetEngine().RootsInDrawOrder());
+    std::vector<uint32_t> whole = renderer.ReadPixels();
+    ASSERT_EQ(quick.size(), whole.size());
+    int differing = 0;
+    for (size_t i = 0; i < quick.size(); ++i) {
+        differing += (quick[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // What an opaque cover over the whole screen hides is not drawn, however it moves: the frame is
 // left as shown until the cover itself changes or goes.
 TEST_P(RenderInEitherPath, AnOpaqueCoverLeavesTheFrameAloneWhileWhatIsBeneathMoves) {
