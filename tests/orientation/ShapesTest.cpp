@@ -190,6 +190,33 @@ TEST_P(ShapesTest, EveryPileCardAndHudButtonLiesInTheSafeAreaAndNoneOverlapsAnot
     // lie inside the safe area and none covers another.
     Press("StatsScreen/Panel/Buttons/Back");
     ASSERT_TRUE(harness->StepUntil([&] { return !stats->ActiveInHierarchy(); }, 120)) << "the statistics close";
+
+    // The settings screen: every switch, choice and entry inside the safe area, none covering another.
+    Press("OptionsButton");
+    harness->StepSeconds(1.0);
+    GameObject* settings = GameObject::FindGlobal("SettingsScreen");
+    ASSERT_TRUE(settings != nullptr && settings->ActiveInHierarchy());
+    std::vector<Named> controls;
+    for (platform::Button* button : settings->GetComponentsInChildren<platform::Button>(false)) {
+        if (button->Owner().ActiveInHierarchy() && button->Owner().Name().find("Button") != std::string::npos) {
+            controls.push_back({button->Owner().Name(), WorldRect(button->Owner().Transform())});
+        }
+    }
+    for (platform::Button* button : settings->GetComponentsInChildren<platform::Button>(false)) {
+        if (button->Owner().ActiveInHierarchy() && button->Owner().Name().find("Switch") != std::string::npos) {
+            controls.push_back({button->Owner().Name(), WorldRect(button->Owner().Transform())});
+        }
+    }
+    ASSERT_GE(controls.size(), 9u + 8 + 3 + 3 + 1) << "the switches, the choices, the previews, the entries, back";
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(Inside(controls[i].rect, safe)) << controls[i].name << " " << Describe(controls[i].rect);
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect)) << controls[i].name << " on " << controls[j].name;
+        }
+    }
+    Press("SettingsBackButton");
+    ASSERT_TRUE(harness->StepUntil([&] { return !settings->ActiveInHierarchy(); }, 120)) << "the settings close";
+
     Settings().isMenu = true;
     harness->Step(2);
     ASSERT_NE(GameObject::FindGlobal("DailyButton"), nullptr) << "the main menu shows";
