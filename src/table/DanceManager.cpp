@@ -89,6 +89,37 @@ void DanceManager::FixedUpdate() {
     }
 }
 
+void DanceManager::LateUpdate() {
+    if (!isRunning) {
+        return;
+    }
+    const Vector2 was = laidOutArea_;
+    FollowLayout();
+    const Vector2 area = laidOutArea_;
+    if ((was.x > 0 && was.y > 0) || area.x <= 0 || area.y <= 0) {
+        return;
+    }
+    // The area was degenerate while the canvas passed through the window's new shape: nothing could be
+    // stretched from it, so the cards are put on the figure again at the phase they have reached.
+    if (isLooping) {
+        StepLoop(0.0f);
+    }
+    if (isFlyingIn) {
+        for (int t = 0; t < pathSet.TrackCount(); ++t) {
+            if (pathSet.pointSets[static_cast<size_t>(t)].empty()) {
+                continue;
+            }
+            const DancePoint start = pathSet.pointSets[static_cast<size_t>(t)][0];
+            for (int k = 0; k < pathSet.cardCounts[static_cast<size_t>(t)]; ++k) {
+                const size_t index = static_cast<size_t>(pathSet.FirstCard(t) + k);
+                if (index < flights.size()) {
+                    flights[index].to = {start.x * area.x, start.y * area.y};
+                }
+            }
+        }
+    }
+}
+
 void DanceManager::Step(float dt) {
     if (!isRunning) {
         return;

@@ -69,6 +69,8 @@ public:
     void SetCardPlace(int index, platform::Vector2 place);
 
     void FixedUpdate() override;
+    // A turn or a resize re-lays the canvas during the frame: the cards follow it before it is drawn.
+    void LateUpdate() override;
 
 private:
     // Follows a new dance area and card scale: the places kept in area units are stretched to it.

@@ -154,7 +154,8 @@ void FitDanceArea(SolitaireStageViewHelperClass& view, platform::Vector2 cardSca
         view.dance->manager->cardRT.empty() ? platform::Vector2{} : view.dance->manager->cardRT[0]->Size();
     const platform::Vector2 half{card.x * cardScale.x / 2, card.y * cardScale.y / 2};
     // A card centred on an edge of the area still shows whole, with a little room.
-    const float side = card.x * 0.6f;
+    float left = card.x * 0.6f;
+    float right = card.x * 0.6f;
     float top = card.y * 0.6f;
     float bottom = card.y * 0.6f;
     auto worldBox = [](const platform::RectTransform& rt, float& low, float& high) {
@@ -166,14 +167,27 @@ void FitDanceArea(SolitaireStageViewHelperClass& view, platform::Vector2 cardSca
             high = std::max(high, p.y);
         }
     };
-    float stageLow = 0, stageHigh = 0;
+    auto worldSpan = [](const platform::RectTransform& rt, float& low, float& high) {
+        platform::Vector2 c[4];
+        rt.GetWorldCorners(c);
+        low = high = c[0].x;
+        for (const platform::Vector2& p : c) {
+            low = std::min(low, p.x);
+            high = std::max(high, p.x);
+        }
+    };
+    float stageLow = 0, stageHigh = 0, stageLeft = 0, stageRight = 0;
     worldBox(around, stageLow, stageHigh);
-    const bool upright = around.Size().y >= around.Size().x;
+    worldSpan(around, stageLeft, stageRight);
+    // The layout the player sees decides, not the window's shape: a portrait table held in a landscape
+    // window is fitted into a column in its middle, and the figure stays over that column.
+    const bool upright = view.IsVertical();
     if (upright && unit > 0) {
         constexpr float kGap = 10;
         std::vector<CardItem*> topRow(view.foundationStacks.begin(), view.foundationStacks.end());
         topRow.push_back(view.stockStack);
         topRow.push_back(view.containerStack);
+        float rowLeft = stageRight, rowRight = stageLeft;
         for (CardItem* root : topRow) {
             if (root == nullptr) {
                 continue;
@@ -181,6 +195,14 @@ void FitDanceArea(SolitaireStageViewHelperClass& view, platform::Vector2 cardSca
             float low = 0, high = 0;
             worldBox(root->rect(), low, high);
             top = std::max(top, (stageHigh - low) / unit + kGap + half.y);
+            float rootLeft = 0, rootRight = 0;
+            worldSpan(root->rect(), rootLeft, rootRight);
+            rowLeft = std::min(rowLeft, rootLeft);
+            rowRight = std::max(rowRight, rootRight);
+        }
+        if (rowLeft < rowRight) {
+            left = std::max(left, (rowLeft - stageLeft) / unit);
+            right = std::max(right, (stageRight - rowRight) / unit);
         }
         if (view.tableFloor != nullptr) {
             float low = 0, high = 0;
@@ -188,8 +210,8 @@ void FitDanceArea(SolitaireStageViewHelperClass& view, platform::Vector2 cardSca
             bottom = std::max(bottom, (high - stageLow) / unit + kGap + half.y);
         }
     }
-    const platform::Vector2 offsetMin{side, bottom};
-    const platform::Vector2 offsetMax{-side, -top};
+    const platform::Vector2 offsetMin{left, bottom};
+    const platform::Vector2 offsetMax{-right, -top};
     auto differs = [](platform::Vector2 a, platform::Vector2 b) {
         return std::abs(a.x - b.x) > 0.01f || std::abs(a.y - b.y) > 0.01f;
     };

@@ -279,7 +279,8 @@ bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
     return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 }
 
-// In portrait, on a phone and a tablet, no dance card on the figure covers the foundations, the stock or
+// In portrait, on a phone and a tablet, and with portrait held in a landscape window (the table fitted
+// into a column in its middle), no dance card on the figure covers the foundations, the stock or
 // the waste, which stay on the screen, nor the band at the foot kept for the HUD's bottom panel and the banner.
 class DancePortraitTest : public DanceScreenTest {};
 
@@ -313,7 +314,7 @@ TEST_P(DancePortraitTest, TheFigureKeepsClearOfTheTopRowAndTheFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DancePortraitTest,
-                         ::testing::Values(std::pair{720, 1280}, std::pair{1536, 2048}));
+                         ::testing::Values(std::pair{720, 1280}, std::pair{1536, 2048}, std::pair{1280, 720}));
 
 // Turning the device or resizing the window mid-dance lays the dance out again: the figure is scaled to
 // the new area and the cards run on it at the table's card size; cards in flight from the foundations

@@ -19,6 +19,7 @@
 #include "platform/Screen.h"
 #include "screens/HUDController.h"
 #include "screens/PopUpButton.h"
+#include "screens/PopUpManager.h"
 #include "table/CardItem.h"
 #include "table/SmartOrientationStage.h"
 #include "table/SolitaireStageViewHelperClass.h"
@@ -184,6 +185,72 @@ TEST_P(ShapesTest, EveryPileCardAndHudButtonLiesInTheSafeAreaAndNoneOverlapsAnot
     ASSERT_NE(panel, nullptr);
     const Rect panelRect = WorldRect(panel->Transform());
     EXPECT_TRUE(Inside(panelRect, safe)) << "statistics " << Describe(panelRect) << " outside " << Describe(safe);
+
+    // The calendar of this shape: its day cells, weekday names, month arrows, ranking panel and buttons
+    // lie inside the safe area and none covers another.
+    Press("StatsScreen/Panel/Buttons/Back");
+    ASSERT_TRUE(harness->StepUntil([&] { return !stats->ActiveInHierarchy(); }, 120)) << "the statistics close";
+
+    // The settings screen: every switch, choice and entry inside the safe area, none covering another.
+    Press("OptionsButton");
+    harness->StepSeconds(1.0);
+    GameObject* settings = GameObject::FindGlobal("SettingsScreen");
+    ASSERT_TRUE(settings != nullptr && settings->ActiveInHierarchy());
+    std::vector<Named> controls;
+    for (platform::Button* button : settings->GetComponentsInChildren<platform::Button>(false)) {
+        if (button->Owner().ActiveInHierarchy() && button->Owner().Name().find("Button") != std::string::npos) {
+            controls.push_back({button->Owner().Name(), WorldRect(button->Owner().Transform())});
+        }
+    }
+    for (platform::Button* button : settings->GetComponentsInChildren<platform::Button>(false)) {
+        if (button->Owner().ActiveInHierarchy() && button->Owner().Name().find("Switch") != std::string::npos) {
+            controls.push_back({button->Owner().Name(), WorldRect(button->Owner().Transform())});
+        }
+    }
+    ASSERT_GE(controls.size(), 9u + 8 + 3 + 3 + 1) << "the switches, the choices, the previews, the entries, back";
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(Inside(controls[i].rect, safe)) << controls[i].name << " " << Describe(controls[i].rect);
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect)) << controls[i].name << " on " << controls[j].name;
+        }
+    }
+    Press("SettingsBackButton");
+    ASSERT_TRUE(harness->StepUntil([&] { return !settings->ActiveInHierarchy(); }, 120)) << "the settings close";
+
+    Settings().isMenu = true;
+    harness->Step(2);
+    ASSERT_NE(GameObject::FindGlobal("DailyButton"), nullptr) << "the main menu shows";
+    Press("DailyButton");
+    harness->StepSeconds(1.5);
+    GameObject* calendar = PopUpManager::Instance()->calendarScreen;
+    ASSERT_TRUE(calendar != nullptr && calendar->ActiveInHierarchy());
+    std::vector<Named> parts;
+    for (platform::Button* button : calendar->GetComponentsInChildren<platform::Button>(false)) {
+        if (button->Owner().ActiveInHierarchy() && button->Owner().Name() != "Panel") {
+            parts.push_back({button->Owner().Name(), WorldRect(button->Owner().Transform())});
+        }
+    }
+    int layouts = 0;
+    for (GameObject* layout : calendar->Children()) {
+        if (!layout->ActiveInHierarchy() || layout->Find("Panel/Ranking") == nullptr) {
+            continue;
+        }
+        ++layouts;
+        parts.push_back({"Ranking", WorldRect(layout->Find("Panel/Ranking")->Transform())});
+        for (const char* day : {"MO", "TU", "WE", "TH", "FR", "SA", "SU"}) {
+            GameObject* label = layout->Find(std::string("Panel/Grid/Weekday ") + day);
+            ASSERT_NE(label, nullptr) << day;
+            parts.push_back({label->Name(), WorldRect(label->Transform())});
+        }
+    }
+    EXPECT_EQ(layouts, 1) << "one arrangement of the calendar shows";
+    ASSERT_GE(parts.size(), 28u + 3 + 2 + 8) << "the days of a month, the buttons, the arrows, the names";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(Inside(parts[i].rect, safe)) << parts[i].name << " " << Describe(parts[i].rect);
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(Overlap(parts[i].rect, parts[j].rect)) << parts[i].name << " on " << parts[j].name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

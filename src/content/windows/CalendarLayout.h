@@ -36,9 +36,10 @@ inline constexpr Arrangement Portrait{
 inline constexpr Arrangement Landscape{
     {1800, 1000}, {0, 0}, {440, 290}, 330, {110, 100}, 54, {-400, -50}, {112, 96}, 8, 34, 28, 40,
     {440, 130}, 44, {440, -90}, {760, 180}, {440, -350}, {230, 110}, 20};
-// Squarer screens on their side (tablets).
+// Squarer screens on their side (tablets): the grid keeps a gap from the month arrow, the ranking and
+// the buttons to its right.
 inline constexpr Arrangement TabletLandscape{
-    {1700, 1200}, {0, 0}, {420, 380}, 320, {110, 100}, 54, {-380, -40}, {118, 118}, 8, 36, 30, 44,
+    {1700, 1200}, {0, 0}, {420, 380}, 320, {110, 100}, 54, {-390, -40}, {112, 112}, 8, 36, 30, 44,
     {420, 200}, 46, {420, -40}, {740, 190}, {420, -410}, {230, 115}, 20};
 
 inline constexpr float RankMedalSize = 130;
