@@ -125,6 +125,11 @@ bool Board::MoveStack(int fromId, int toId) {
     }
     CardLocation from = Lookup(fromId);
     CardLocation to = Lookup(toId);
+    if (toId == DeckZoneId && Zones[DeckZoneIndex].Cards.empty()) {
+        // The undo of the move that took the deck's last card: the card's origin is the zone itself.
+        to.Found = true;
+        to.ZoneIndex = DeckZoneIndex;
+    }
     if (!from.Found || !to.Found || !from.IsCard || from.ZoneIndex == to.ZoneIndex) {
         return false;
     }

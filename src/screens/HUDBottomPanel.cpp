@@ -1,5 +1,6 @@
 #include "screens/HUDBottomPanel.h"
 
+#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
@@ -11,9 +12,24 @@ void HideBottomPanelAnim::ShowPanel(bool show) {
         tableView->UpdateViewSettings();
     }
     isShown = show;
+    TakePresses(show);
     if (Owner().ActiveInHierarchy()) {
         isMoving = true;
     }
+}
+
+void HideBottomPanelAnim::TakePresses(bool on) {
+    // A panel on its way out or away lets taps through to the table; its buttons wake with it.
+    if (targetPanel == nullptr) {
+        return;
+    }
+    platform::GameObject& panel = targetPanel->Owner();
+    auto* group = panel.GetComponent<platform::CanvasGroup>();
+    if (group == nullptr) {
+        group = panel.AddComponent<platform::CanvasGroup>();
+    }
+    group->SetBlocksRaycasts(on);
+    group->SetInteractable(on);
 }
 
 void HideBottomPanelAnim::ShowSolutionControlls(bool on) {
@@ -36,6 +52,7 @@ platform::Routine HideBottomPanelAnim::SnapLater() {
 }
 
 void HideBottomPanelAnim::Snap() {
+    TakePresses(isShown);
     platform::RectTransform* anchor = isShown ? openedAnchor : closedAnchor;
     if (targetPanel != nullptr && anchor != nullptr) {
         targetPanel->SetPosition(anchor->Position());

@@ -33,4 +33,5 @@ public:
 private:
     platform::Routine SnapLater();
     void Snap();
+    void TakePresses(bool on);
 };

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "StageFixture.h"
 #include "control/CommandListUpdater.h"
 #include "control/ScoreKeeper.h"
@@ -77,6 +79,55 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SolutionSpeedTest,
 
 // The speed buttons set the pace of the playback as well as the glide of its cards: from the same
 // position, 3x reaches the won table in well under half the frames of 1x.
+// The playback, played through or left midway, leaves the restarted deal no undo of its own moves, and a
+// quick run of the solution on that deal undoes step by step in step with the logic back to the deal.
+TEST_F(PlaybackTest, AfterThePlaybackTheRestartedDealUndoesInStepWithTheLogic) {
+    for (bool through : {true, false}) {
+        const char* name = through ? "played through" : "left midway";
+        StartApp();
+        const std::vector<CardInfo> dealt = ViewCards();
+        Press("SolutionButton");
+        harness->StepSeconds(2.0);
+        Press("X3Button");
+        CommandListUpdater& player = *CommandListUpdater::instanse;
+        if (through) {
+            ASSERT_TRUE(harness->StepUntil(
+                [&] { return !player.queue.HasNext() && !player.running && Settled(); }, 20000))
+                << name;
+            harness->StepSeconds(1.0);
+        } else {
+            harness->StepSeconds(1.0);
+            Press("PauseButton");
+            Press("ExitButton");
+            harness->StepSeconds(0.6);
+        }
+        Press("Restart");
+        WaitSettled();
+        EXPECT_TRUE(ViewCards() == dealt) << name << ": the deal is dealt again";
+        EXPECT_EQ(Manager().history.Count(), 0u) << name << ": the playback's moves are not undone";
+        Press("UndoButton");
+        WaitSettled();
+        EXPECT_TRUE(Differences().empty()) << name;
+        Manager().OnComplete80();
+        WaitSettled();
+        const std::size_t steps = Manager().history.Count();
+        ASSERT_GT(steps, 30u) << name;
+        bool inStep = true;
+        for (std::size_t i = 1; inStep && i <= steps; ++i) {
+            Press("UndoButton");
+            WaitSettled();
+            inStep = Differences().empty();
+            EXPECT_TRUE(inStep) << name << ": after undo " << i;
+        }
+        EXPECT_TRUE(ViewCards() == dealt) << name << ": back to the dealt table";
+        // The next case starts on a fresh store.
+        StopApp();
+        for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+            std::filesystem::remove(folder / file);
+        }
+    }
+}
+
 TEST_F(PlaybackTest, AQuickerSpeedReachesTheWonTableInFewerFrames) {
     StartApp();
     CommandListUpdater& player = *CommandListUpdater::instanse;

@@ -289,6 +289,43 @@ TEST_F(SavedGameTest, AGameLeftAfterTheQuickSolutionRunComesBackWithStepsThatRep
     EXPECT_EQ(Manager().history.Count(), saved - 10);
 }
 
+// Undoing the whole quick run, in draw three, keeps the table on the logic after every undo and ends on
+// the dealt table: played on, and resumed from the store.
+TEST_F(SavedGameTest, EveryUndoOfTheQuickSolutionRunKeepsTheTableOnTheLogicBackToTheDeal) {
+    for (bool resumed : {false, true}) {
+        const char* name = resumed ? "resumed" : "played on";
+        StartApp();
+        ASSERT_FALSE(Settings().isOneCardSet);
+        ASSERT_FALSE(Manager().gameLogic->solution.empty());
+        const std::vector<CardInfo> dealt = ViewCards();
+        Manager().OnComplete80();
+        WaitSettled();
+        ASSERT_TRUE(Differences().empty()) << name;
+        if (resumed) {
+            // The resumed game's history has a step for each saved step (a move with its turn is one).
+            const std::size_t saved = ContinueModeGame::instance->dataUserClickCard.dataCardResumes.size();
+            RestartApp();
+            ASSERT_EQ(Manager().history.Count(), saved) << name;
+        }
+        const std::size_t steps = Manager().history.Count();
+        ASSERT_GT(steps, 30u) << name;
+        bool inStep = true;
+        for (std::size_t i = 1; inStep && i <= steps; ++i) {
+            Press("UndoButton");
+            WaitSettled();
+            inStep = Differences().empty();
+            EXPECT_TRUE(inStep) << name << ": after undo " << i;
+        }
+        EXPECT_EQ(Manager().history.Count(), 0u) << name;
+        EXPECT_TRUE(ViewCards() == dealt) << name << ": back to the dealt table";
+        // The next case starts on a fresh store.
+        StopApp();
+        for (const char* file : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+            std::filesystem::remove(folder / file);
+        }
+    }
+}
+
 // A saved game whose deal was lost comes back from its piles without a solution: the solution button
 // finds the deal's solution again in the deal file, or says that none is stored.
 TEST_F(SavedGameTest, TheSolutionButtonOnADealRebuiltFromItsPilesFindsItsSolutionOrSaysThereIsNone) {

@@ -134,6 +134,25 @@ TEST(Board, MoveStackCarriesTheRunInOrderAndRefusesBadIds) {
     EXPECT_FALSE(board.MoveCardToFront(-101));
 }
 
+// The deck's last card, taken off and put back by its origin (the deck zone), as an undo does.
+TEST(Board, TheDecksLastCardGoesBackOntoTheEmptiedDeckZone) {
+    const std::vector<Card> deck = ShuffledDeck(7);
+    Board board(deck);
+    std::vector<Card>& stock = board.Zones[Board::DeckZoneIndex].Cards;
+    while (stock.size() > 1) {
+        ASSERT_TRUE(board.MoveStack(stock.back().Id, -101));
+    }
+    const Card last = stock.front();
+    const CardLocation at = board.Lookup(last.Id);
+    ASSERT_EQ(at.ParentId, -100);
+    ASSERT_TRUE(board.MoveStack(last.Id, -107));
+    ASSERT_TRUE(stock.empty());
+    EXPECT_TRUE(board.MoveStack(last.Id, at.ParentId));
+    ASSERT_EQ(stock.size(), 1u);
+    EXPECT_EQ(stock.front(), last);
+    EXPECT_EQ(board.Zones[7].Cards.size(), 3u) << "column 3 as dealt";
+}
+
 TEST(Board, MoveCardToEndAndToFrontStayInTheZone) {
     Board board(ShuffledDeck(9));
     const std::vector<Card> stock = board.Zones[0].Cards;

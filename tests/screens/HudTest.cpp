@@ -221,6 +221,37 @@ TEST_F(HudTest, TheToggleButtonSlidesTheBottomPanelAwayAndBack) {
     EXPECT_FLOAT_EQ(panel.targetPanel->Position().y, opened);
 }
 
+// A panel slid away takes no press on its buttons, where they were nor where they went, and a tap where
+// they were reaches the table; back again, they work.
+TEST_F(HudTest, TheBottomPanelsButtonsTakeNoPressWhileThePanelIsAwayAndWorkOnceItIsBack) {
+    StartApp();
+    CountAds();
+    PopUpAnimator& animator = *PopUpManager::Instance()->animator;
+    platform::GameObject& stats = harness->FindObject("StatsButton");
+    const platform::Vector2 shownAt = platform::TestHarness::CenterOf(stats);
+    Press("TogglePanelButton");
+    harness->StepSeconds(0.6);
+    ASSERT_FALSE(Hud().isBottomPanelShown);
+    const platform::Vector2 awayAt = platform::TestHarness::CenterOf(stats);
+    for (platform::Vector2 at : {shownAt, awayAt}) {
+        platform::GameObject* hit = harness->GetEngine().Events().RaycastTop(at);
+        for (platform::GameObject* node = hit; node != nullptr; node = node->Parent()) {
+            EXPECT_NE(node->Name(), "BottomPanel") << "hit " << hit->Name() << " at " << at.x << "," << at.y;
+        }
+        harness->Click(at);
+        harness->StepSeconds(0.6);
+        EXPECT_EQ(animator.TopWindow(), nullptr) << "at " << at.x << "," << at.y;
+    }
+    EXPECT_EQ(counted->interstitials, 0);
+    Press("TogglePanelButton");
+    harness->StepSeconds(0.6);
+    ASSERT_TRUE(Hud().isBottomPanelShown);
+    harness->Click(shownAt);
+    harness->StepSeconds(0.6);
+    ASSERT_NE(animator.TopWindow(), nullptr);
+    EXPECT_EQ(animator.TopWindow()->Name(), "StatsScreen");
+}
+
 TEST_F(HudTest, TheToggleButtonsArrowPointsTheWayThePanelWillGo) {
     StartApp();
     auto arrow = [] {
