@@ -8,6 +8,7 @@
 #include "content/windows/CalendarLayout.h"
 #include "content/windows/WindowArt.h"
 #include "content/windows/WindowsLayout.h"
+#include "content/windows/WindowParts.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
@@ -27,6 +28,8 @@
 namespace C = calendar_layout;
 namespace L = windows_layout;
 using namespace platform;
+using window_parts::Node;
+using window_parts::Stretch;
 
 namespace {
 
@@ -47,20 +50,6 @@ std::vector<SpritePtr> Medals() {
 SpritePtr MedalSprite(std::size_t kind) {
     auto medals = Medals();
     return kind < medals.size() ? medals[kind] : nullptr;
-}
-
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* node = GameObject::Create(name, parent);
-    node->Transform().SetSizeDelta(size);
-    node->Transform().SetAnchoredPosition(position);
-    return node;
-}
-
-GameObject* Stretch(const std::string& name, GameObject* parent) {
-    GameObject* node = GameObject::Create(name, parent);
-    node->Transform().SetAnchors({0, 0}, {1, 1});
-    node->Transform().SetSizeDelta({0, 0});
-    return node;
 }
 
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, int font, Color color,

@@ -10,6 +10,7 @@
 #include "content/windows/SettingsLayout.h"
 #include "content/windows/WindowArt.h"
 #include "content/windows/WindowsLayout.h"
+#include "content/windows/WindowParts.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -26,6 +27,7 @@
 namespace S = settings_layout;
 namespace W = windows_layout;
 using namespace platform;
+using namespace window_parts;
 
 namespace {
 
@@ -57,52 +59,6 @@ public:
         }
     }
 };
-
-std::shared_ptr<UiSprites> Ui() {
-    return Resources::Has("UiSprites") ? UiSprites::Load() : nullptr;
-}
-
-GameObject* Node(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* node = GameObject::Create(name, parent);
-    node->Transform().SetSizeDelta(size);
-    node->Transform().SetAnchoredPosition(position);
-    return node;
-}
-
-GameObject* Stretch(const std::string& name, GameObject* parent, float inset = 0) {
-    GameObject* node = GameObject::Create(name, parent);
-    node->Transform().SetAnchors({0, 0}, {1, 1});
-    node->Transform().SetSizeDelta({-2 * inset, -2 * inset});
-    return node;
-}
-
-Text* Label(GameObject* parent, const std::string& name, const std::string& text, int font, Color color,
-            TextAnchor align, Vector2 position, Vector2 size, bool bold = false) {
-    GameObject* node = Node(name, parent, position, size);
-    auto* label = node->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(font);
-    label->SetColor(color);
-    label->SetAlignment(align);
-    label->SetRaycastTarget(false);
-    if (bold) {
-        label->SetFontStyle(FontStyle::Bold);
-    }
-    return label;
-}
-
-Image* Picture(GameObject* node, const SpritePtr& sprite, Color fallback) {
-    auto* image = node->AddComponent<Image>();
-    if (sprite) {
-        image->SetSprite(sprite);
-        if (sprite->border[0] > 0 || sprite->border[1] > 0) {
-            image->SetType(Image::Type::Sliced);
-        }
-    } else {
-        image->SetColor(fallback);
-    }
-    return image;
-}
 
 void Sized(GameObject* node, Vector2 size) {
     auto* element = node->AddComponent<LayoutElement>();
