@@ -71,16 +71,32 @@ void SmartOrientationStage::Lift(float units) {
     if (raised_.empty()) {
         for (platform::RectTransform* rect : raisedWithBanner) {
             if (rect != nullptr) {
-                raised_.push_back({rect, rect->AnchoredPosition(), rect->SizeDelta()});
+                raised_.push_back({rect, rect->AnchoredPosition(), rect->SizeDelta(), false, {}});
+            }
+        }
+        for (platform::RectTransform* rect : raisedWithBannerElsewhere) {
+            if (rect != nullptr) {
+                raised_.push_back({rect, rect->AnchoredPosition(), rect->SizeDelta(), true, &rect->Owner()});
             }
         }
     }
+    const float stagePixelsPerUnit = Owner().Transform().LossyScale().y;
     for (const Raised& r : raised_) {
+        if (r.elsewhere && !r.owner) {
+            continue;
+        }
+        float by = units;
+        if (r.elsewhere) {
+            // The banner's height in pixels, in the units of that rectangle's own canvas.
+            const platform::GameObject* parent = r.rect->Owner().Parent();
+            const float pixelsPerUnit = parent != nullptr ? parent->Transform().LossyScale().y : 0.0f;
+            by = pixelsPerUnit > 0 ? units * stagePixelsPerUnit / pixelsPerUnit : 0.0f;
+        }
         if (r.rect->AnchorMin().y != r.rect->AnchorMax().y) {
-            r.rect->SetSizeDelta({r.size.x, r.size.y - units});
-            r.rect->SetAnchoredPosition({r.position.x, r.position.y + units * (1 - r.rect->Pivot().y)});
+            r.rect->SetSizeDelta({r.size.x, r.size.y - by});
+            r.rect->SetAnchoredPosition({r.position.x, r.position.y + by * (1 - r.rect->Pivot().y)});
         } else {
-            r.rect->SetAnchoredPosition({r.position.x, r.position.y + units});
+            r.rect->SetAnchoredPosition({r.position.x, r.position.y + by});
         }
     }
     lift_ = units;
@@ -94,6 +110,17 @@ void SmartOrientationStage::Lift(float units) {
         floor->SetSizeDelta({floor->SizeDelta().x, floorHeight_ + units});
     }
     tableView->SetDistanceBetweenCard(true);
+}
+
+void SmartOrientationStage::OnDestroy() {
+    CanvasSmartOrientation::OnDestroy();
+    // The next stage finds the windows where they were built, not raised for this one's banner.
+    for (const Raised& r : raised_) {
+        if (r.elsewhere && r.owner) {
+            r.rect->SetSizeDelta(r.size);
+            r.rect->SetAnchoredPosition(r.position);
+        }
+    }
 }
 
 void SmartOrientationStage::ToggleBottomPanel() {

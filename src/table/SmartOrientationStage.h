@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "orientation/CanvasSmartOrientation.h"
+#include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 
 namespace platform {
 class RectTransform;
@@ -37,6 +39,8 @@ public:
     // HUD rectangles that rise by the banner's height while it shows, so that it covers none of them:
     // a stretched one gives up its bottom edge, one anchored to a point moves up.
     std::vector<platform::RectTransform*> raisedWithBanner;
+    // The same for stretched rectangles of another canvas (the windows' holder), whose units differ.
+    std::vector<platform::RectTransform*> raisedWithBannerElsewhere;
 
     void OnDeviceOrientationChanged(bool vertical) override;
     // Puts the piles at once where the hand setting and the orientation place them.
@@ -44,6 +48,7 @@ public:
     void ToggleBottomPanel();
     // Keeps the banner to the orientation and the table and HUD clear of it.
     void Update() override;
+    void OnDestroy() override;
     // How far the table's floor and the HUD are raised for the banner, in canvas units.
     float BannerLift() const { return lift_; }
 
@@ -52,6 +57,9 @@ private:
         platform::RectTransform* rect;
         platform::Vector2 position;
         platform::Vector2 size;
+        bool elsewhere = false;
+        // Outlives this stage: it is put back when the stage goes, and may itself go first.
+        platform::Ref<platform::GameObject> owner;
     };
     platform::Routine PlaceLater(SmartTransformHand hand, bool vertical);
     void Place(const SmartTransformHand& hand, bool vertical, bool leftHand);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "StageFixture.h"
+#include "screens/PopUpManager.h"
+#include "screens/ResultButtonIniter.h"
 #include "ads/AdsController.h"
 #include "persistence/ContinueModeGame.h"
 #include "orientation/DeviceOrientationHandler.h"
@@ -238,6 +240,57 @@ TEST_P(BannerTest, TheBannerShowsInPortraitOverNoCardAndNoButtonAndIsHiddenInLan
     EXPECT_FALSE(platform::AdsSdk::IsShowingFullScreen());
     EXPECT_NE(GameObject::FindGlobal("GameMenu"), nullptr) << "the new-game button opens its menu";
 }
+
+using WindowBannerTest = TableFitTest;
+
+// A window opened over the table in portrait lies above the banner, so none of its buttons is under it.
+TEST_P(WindowBannerTest, NoButtonOfAWindowLiesUnderTheBanner) {
+    StartApp();
+    harness->StepSeconds(3.5);
+    WaitSettled();
+    const GameObject* banner = Banner();
+    ASSERT_NE(banner, nullptr);
+    const Box strip = WorldBox(banner->Transform());
+    struct Opened {
+        const char* opener;
+        GameObject* PopUpManager::*window;
+    };
+    for (const Opened& o : {Opened{"StatsButton", &PopUpManager::statsScreen},
+                            Opened{"OptionsButton", &PopUpManager::settingScreen}}) {
+        Press(o.opener);
+        harness->StepSeconds(1.5);
+        if (platform::AdsSdk::IsShowingFullScreen()) {
+            Press("Ad Close");
+            harness->StepSeconds(1.5);
+        }
+        ASSERT_NE(PopUpManager::Instance(), nullptr);
+        GameObject* window = PopUpManager::Instance()->*o.window;
+        ASSERT_NE(window, nullptr) << o.opener;
+        ASSERT_TRUE(window->ActiveInHierarchy()) << o.opener << " opened its window";
+        // Plain buttons and the windows' choice buttons.
+        std::vector<GameObject*> pressable;
+        for (platform::Button* button : window->GetComponentsInChildren<platform::Button>(false)) {
+            pressable.push_back(&button->Owner());
+        }
+        for (ResultButtonIniter* choice : window->GetComponentsInChildren<ResultButtonIniter>(false)) {
+            pressable.push_back(&choice->Owner());
+        }
+        int buttons = 0;
+        for (GameObject* button : pressable) {
+            ++buttons;
+            EXPECT_FALSE(WorldBox(button->Transform()).Overlaps(strip)) << o.opener << ": " << button->Name();
+        }
+        EXPECT_GE(buttons, 3) << o.opener << " opened a window with buttons";
+        Shot(std::string("window_banner_") + o.opener + "_" + std::to_string(width) + "x" + std::to_string(height) +
+             ".png");
+        harness->PressBack();
+        harness->StepSeconds(1.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, WindowBannerTest,
+                         ::testing::Values(Window{720, 1280, true, "Phone"}, Window{1536, 2048, true, "Tablet"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Orientations, BannerTest,
                          ::testing::Values(Window{720, 1280, true, "Phone"},

@@ -645,6 +645,10 @@ void BuildStageScene() {
             }
         }
     }
+    // Windows too keep clear of the banner, so none of their buttons lies under it.
+    if (PopUpManager* popUps = PopUpManager::Instance(); popUps != nullptr && popUps->holder != nullptr) {
+        stageOrientation->raisedWithBannerElsewhere.push_back(popUps->holder);
+    }
 }
 
 void BuildStartupScene() {
