@@ -214,12 +214,50 @@ TEST_P(ShapesTest, EveryPileCardAndHudButtonLiesInTheSafeAreaAndNoneOverlapsAnot
             EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect)) << controls[i].name << " on " << controls[j].name;
         }
     }
+    // In landscape every control keeps a full touch height of the window's units, nothing shrunk to
+    // fit, and the switches stand in a column left of the choices.
+    const float unit = settings->Transform().LossyScale().y;
+    GameObject* drawOne = GameObject::FindGlobal("DrawOneButton");
+    ASSERT_NE(drawOne, nullptr);
+    const Rect choice = WorldRect(drawOne->Transform());
+    for (const Named& n : controls) {
+        if (portrait) {
+            continue;
+        }
+        EXPECT_GE(n.rect.height, 132 * unit - 0.5f) << n.name << " " << Describe(n.rect);
+        if (n.name.find("Switch") != std::string::npos) {
+            EXPECT_LE(n.rect.x + n.rect.width, choice.x) << n.name << " " << Describe(n.rect) << " beside "
+                                                         << Describe(choice);
+        }
+    }
     Press("SettingsBackButton");
     ASSERT_TRUE(harness->StepUntil([&] { return !settings->ActiveInHierarchy(); }, 120)) << "the settings close";
 
     Settings().isMenu = true;
     harness->Step(2);
     ASSERT_NE(GameObject::FindGlobal("DailyButton"), nullptr) << "the main menu shows";
+    // The main menu: its suit marks and buttons inside the safe area, none covering another.
+    GameObject* menu = GameObject::FindGlobal("MainMenu");
+    ASSERT_TRUE(menu != nullptr && menu->ActiveInHierarchy());
+    std::vector<Named> menuParts;
+    for (int suit = 0; suit < 4; ++suit) {
+        GameObject* mark = menu->Find("Panel/Suit " + std::to_string(suit));
+        ASSERT_NE(mark, nullptr) << suit;
+        menuParts.push_back({mark->Name(), WorldRect(mark->Transform())});
+    }
+    for (platform::Button* button : menu->GetComponentsInChildren<platform::Button>(false)) {
+        if (button->Owner().ActiveInHierarchy()) {
+            menuParts.push_back({button->Owner().Name(), WorldRect(button->Owner().Transform())});
+        }
+    }
+    ASSERT_GE(menuParts.size(), 4u + 4) << "the suits, play, daily, settings and statistics";
+    for (std::size_t i = 0; i < menuParts.size(); ++i) {
+        EXPECT_TRUE(Inside(menuParts[i].rect, safe)) << menuParts[i].name << " " << Describe(menuParts[i].rect);
+        for (std::size_t j = i + 1; j < menuParts.size(); ++j) {
+            EXPECT_FALSE(Overlap(menuParts[i].rect, menuParts[j].rect))
+                << menuParts[i].name << " on " << menuParts[j].name;
+        }
+    }
     Press("DailyButton");
     harness->StepSeconds(1.5);
     GameObject* calendar = PopUpManager::Instance()->calendarScreen;

@@ -105,6 +105,68 @@ GameObject* Frame(GameObject* window, const std::string& title, Vector2 size, Ad
     return panel;
 }
 
+// The settings panel in portrait (switches above, everything else below) or landscape (two columns),
+// chosen by the shape of the screen the window fills.
+class ArrangeSettings : public Component {
+public:
+    FitPanelToScreen* fit = nullptr;
+    RectTransform* panel = nullptr;
+    RectTransform* header = nullptr;
+    RectTransform* title = nullptr;
+    RectTransform* body = nullptr;
+    RectTransform* switches = nullptr;
+    GridLayoutGroup* grid = nullptr;
+    RectTransform* choices = nullptr;
+    RectTransform* back = nullptr;
+
+    void LateUpdate() override {
+        const Vector2 screen = Owner().Transform().Size();
+        const bool wide = screen.x > screen.y;
+        if (wide != wide_) {
+            Apply(wide);
+        }
+    }
+
+    void Apply(bool wide) {
+        wide_ = wide;
+        const Vector2 size = wide ? S::LandscapePanelSize : S::PanelSize;
+        panel->SetSizeDelta(size);
+        if (fit != nullptr) {
+            fit->size = size;
+        }
+        header->SetAnchoredPosition({0, size.y / 2 - W::HeaderHeight / 2 - 24});
+        header->SetSizeDelta({size.x - 60, W::HeaderHeight});
+        title->SetSizeDelta({size.x - 100, W::HeaderHeight});
+        const int columns = wide ? S::LandscapeSwitchColumns : S::SwitchColumns;
+        const int rows = (9 + columns - 1) / columns;
+        const Vector2 switchSize{columns * S::SwitchCell.x + (columns - 1) * S::SwitchGap.x,
+                                 rows * S::SwitchCell.y + (rows - 1) * S::SwitchGap.y};
+        grid->constraintCount = columns;
+        const float bodyWidth = wide ? S::LandscapeBodyWidth : S::BodyWidth;
+        const float bodyHeight = size.y - S::BodyTop - 40;
+        body->SetSizeDelta({bodyWidth, bodyHeight});
+        Place(*switches, wide ? -bodyWidth / 2 + switchSize.x / 2 : 0, 0, switchSize);
+        if (wide) {
+            Place(*choices, bodyWidth / 2 - S::BodyWidth / 2, 0, {S::BodyWidth, bodyHeight});
+        } else {
+            const float top = switchSize.y + S::RowGap;
+            Place(*choices, 0, -top, {S::BodyWidth, bodyHeight - top});
+        }
+        const float backX = wide ? -bodyWidth / 2 + switchSize.x / 2 : 0;
+        back->SetAnchoredPosition({backX, -size.y / 2 + S::BackBottom + S::BackSize.y / 2});
+    }
+
+private:
+    static void Place(RectTransform& rect, float x, float y, Vector2 size) {
+        rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetAnchoredPosition({x, y});
+        rect.SetSizeDelta(size);
+    }
+
+    bool wide_ = false;
+};
+
 GameObject* NewWindow(const std::string& name, GameObject* holder) {
     GameObject* window = Stretch(name, holder);
     window->SetActive(false);
@@ -207,18 +269,16 @@ GameObject* BuildSettingsScreen(GameObject* holder, AdsController* ads) {
     bodyRect.SetAnchors({0.5f, 1}, {0.5f, 1});
     bodyRect.SetPivot({0.5f, 1});
     bodyRect.SetAnchoredPosition({0, -S::BodyTop});
-    bodyRect.SetSizeDelta({S::BodyWidth, S::PanelSize.y - S::BodyTop - 40});
-    Column(body, S::RowGap);
 
-    GameObject* switches = Node("Switches", body, {0, 0}, {S::BodyWidth, 0});
-    const int rows = (9 + S::SwitchColumns - 1) / S::SwitchColumns;
-    Sized(switches, {S::BodyWidth, rows * S::SwitchCell.y + (rows - 1) * S::SwitchGap.y});
+    GameObject* switches = GameObject::Create("Switches", body);
     auto* grid = switches->AddComponent<GridLayoutGroup>();
     grid->cellSize = S::SwitchCell;
     grid->spacing = S::SwitchGap;
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = S::SwitchColumns;
     grid->childAlignment = TextAnchor::UpperCenter;
+    GameObject* choices = GameObject::Create("Choices", body);
+    Column(choices, S::RowGap);
     screen->soundSwitch = Switch(switches, "soundSwitch", "Sound", [screen] { screen->OnSound(); });
     screen->effectsSwitch = Switch(switches, "effectsSwitch", "Effects", [screen] { screen->OnEffectSet(); });
     screen->viewScoreTimeSwitch =
@@ -235,12 +295,12 @@ GameObject* BuildSettingsScreen(GameObject* holder, AdsController* ads) {
     screen->winnableSwitch =
         Switch(switches, "winnableSwitch", "Winnable indicator", [screen] { screen->OnWinnableIndicator(); });
 
-    auto draw = ChoiceRow(body, "Draw", "Draw",
+    auto draw = ChoiceRow(choices, "Draw", "Draw",
                           {{"DrawOneButton", "One card", [screen] { screen->OnNumberOfSuits(true); }},
                            {"DrawThreeButton", "Three cards", [screen] { screen->OnNumberOfSuits(false); }}});
     screen->suitCardObjs = {draw[0], draw[1]};
 
-    GameObject* scoring = Node("Scoring", body, {0, 0}, {S::BodyWidth, S::ScoringBlockHeight});
+    GameObject* scoring = Node("Scoring", choices, {0, 0}, {S::BodyWidth, S::ScoringBlockHeight});
     screen->layoutElementPlay = scoring->AddComponent<LayoutElement>();
     screen->layoutElementPlay->minWidth = S::BodyWidth;
     screen->layoutElementPlay->minHeight = S::ScoringBlockHeight;
@@ -257,13 +317,13 @@ GameObject* BuildSettingsScreen(GameObject* holder, AdsController* ads) {
     screen->resetScore = resetRow;
 
     auto orientation =
-        ChoiceRow(body, "Orientation", "Screen",
+        ChoiceRow(choices, "Orientation", "Screen",
                   {{"OrientationPortraitButton", "Portrait", [screen] { screen->OnOrientation(1); }},
                    {"OrientationLandscapeButton", "Landscape", [screen] { screen->OnOrientation(2); }},
                    {"OrientationAutoButton", "Auto", [screen] { screen->OnOrientation(0); }}});
     screen->orientationObj = {orientation[0], orientation[1], orientation[2]};
 
-    GameObject* previews = Node("Previews", body, {0, 0}, {S::BodyWidth, S::PreviewRowHeight});
+    GameObject* previews = Node("Previews", choices, {0, 0}, {S::BodyWidth, S::PreviewRowHeight});
     Sized(previews, {S::BodyWidth, S::PreviewRowHeight});
     const float pitch = (S::BodyWidth - S::PreviewSize.x) / 2;
     screen->visualCardBackImage = PreviewButton(previews, "CardBacksButton", "Card back", -pitch,
@@ -273,7 +333,7 @@ GameObject* BuildSettingsScreen(GameObject* holder, AdsController* ads) {
     screen->visualPlayBackgroundImage = PreviewButton(previews, "PlayBackgroundButton", "Background", pitch,
                                                       [screen] { screen->OnVisualPlayBackground(); });
 
-    GameObject* entries = Node("Entries", body, {0, 0}, {S::BodyWidth, S::EntryRowHeight});
+    GameObject* entries = Node("Entries", choices, {0, 0}, {S::BodyWidth, S::EntryRowHeight});
     Sized(entries, {S::BodyWidth, S::EntryRowHeight});
     const float entryWidth = (S::BodyWidth - 2 * S::ChoiceGap) / 3;
     const Vector2 entrySize{entryWidth, S::ChoiceHeight};
@@ -294,7 +354,17 @@ GameObject* BuildSettingsScreen(GameObject* holder, AdsController* ads) {
 
     GameObject* back = SkinButton(panel, "SettingsBackButton", "Back", 0, S::BackSize, W::ButtonFont,
                                   [screen] { screen->OnBack(); });
-    back->Transform().SetAnchoredPosition({0, -S::PanelSize.y / 2 + S::BackBottom + S::BackSize.y / 2});
+    auto* arrange = window->AddComponent<ArrangeSettings>();
+    arrange->fit = window->GetComponent<FitPanelToScreen>();
+    arrange->panel = &panel->Transform();
+    arrange->header = &panel->Find("Header")->Transform();
+    arrange->title = &panel->Find("Header/Title")->Transform();
+    arrange->body = &bodyRect;
+    arrange->switches = &switches->Transform();
+    arrange->grid = grid;
+    arrange->choices = &choices->Transform();
+    arrange->back = &back->Transform();
+    arrange->Apply(false);
     return window;
 }
 

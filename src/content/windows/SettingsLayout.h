@@ -45,6 +45,15 @@ inline constexpr int EntryFont = 34;
 inline constexpr platform::Vector2 BackSize{360, TouchHeight};
 inline constexpr float BackBottom = 36;
 
+// Landscape: the switches in a column of their own on the left with the back button below them, the
+// choices, previews and entries on the right, so nothing has to shrink to fit the short side.
+inline constexpr int LandscapeSwitchColumns = 2;
+inline constexpr float LandscapeColumnGap = 60;
+inline constexpr float LandscapeSwitchWidth =
+    LandscapeSwitchColumns * SwitchCell.x + (LandscapeSwitchColumns - 1) * SwitchGap.x;
+inline constexpr float LandscapeBodyWidth = LandscapeSwitchWidth + LandscapeColumnGap + BodyWidth;
+inline constexpr platform::Vector2 LandscapePanelSize{LandscapeBodyWidth + 80, 1130};
+
 inline constexpr platform::Color MarkerCover{0.93f, 0.93f, 0.91f, 0.78f};
 inline constexpr platform::Color Caption{0.17f, 0.19f, 0.22f, 1};
 inline constexpr platform::Color TileBacking{0.17f, 0.19f, 0.22f, 0.10f};

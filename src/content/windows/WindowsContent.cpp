@@ -589,10 +589,12 @@ GameObject* BuildMainMenu(GameObject* parent) {
             Picture(mark, ui->suitParticle[suit], L::Gold)->SetRaycastTarget(false);
         }
     }
-    GameObject* column = Node("Buttons", panel, {0, -170}, {L::MenuButtonSize.x, 760});
+    // The buttons hang from a line below the suits, so that more of them grow downwards rather than
+    // up into the marks.
+    GameObject* column = Node("Buttons", panel, {0, L::MenuButtonsTop - 380}, {L::MenuButtonSize.x, 760});
     auto* layout = column->AddComponent<VerticalLayoutGroup>();
     layout->spacing = L::MenuButtonGap;
-    layout->childAlignment = TextAnchor::MiddleCenter;
+    layout->childAlignment = TextAnchor::UpperCenter;
     layout->childControlWidth = true;
     layout->childControlHeight = true;
     layout->childForceExpandWidth = false;
@@ -602,7 +604,11 @@ GameObject* BuildMainMenu(GameObject* parent) {
     menu->dailyButton->SetName("DailyButton");
     menu->settingsButton = MenuButton(column, "Settings", 0, [menu] { menu->ShowSettings(); });
     MenuButton(column, "Statistics", 2, [menu] { menu->ShowStats(); });
-    GameObject* debug = Node("Debug", panel, {0, -800}, {1000, 120});
+    // At the top edge, where no shape of screen pushes it off as the foot of a landscape one does.
+    GameObject* debug = Node("Debug", panel, {0, 0}, {2 * L::MenuDebugWidth + 30, 120});
+    debug->Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    debug->Transform().SetPivot({0.5f, 1});
+    debug->Transform().SetAnchoredPosition({0, -L::MenuDebugTop});
     auto* debugRow = debug->AddComponent<HorizontalLayoutGroup>();
     debugRow->spacing = 30;
     debugRow->childAlignment = TextAnchor::MiddleCenter;
@@ -610,8 +616,11 @@ GameObject* BuildMainMenu(GameObject* parent) {
     debugRow->childControlHeight = true;
     debugRow->childForceExpandWidth = false;
     debugRow->childForceExpandHeight = false;
-    MenuButton(debug, "Debug Calendar", 0, [menu] { menu->OnDebug(); });
-    MenuButton(debug, "Debug Clear Data", 3, [menu] { menu->OnDebugSettingsClear(); });
+    // Narrower than the menu's own buttons, so that the two fit the narrowest phone side by side.
+    for (GameObject* button : {MenuButton(debug, "Debug Calendar", 0, [menu] { menu->OnDebug(); }),
+                               MenuButton(debug, "Debug Clear Data", 3, [menu] { menu->OnDebugSettingsClear(); })}) {
+        button->GetComponent<LayoutElement>()->preferredWidth = L::MenuDebugWidth;
+    }
     menu->panel = panel;
     menu->debugButtons = debug;
     menu->dailyButton->SetActive(false);
