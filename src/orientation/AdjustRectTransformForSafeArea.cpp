@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "orientation/AspectLayout.h"
+#include "orientation/ScreenShapes.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"

@@ -20,7 +20,7 @@
 #include "diag/DebugGame.h"
 #include "diag/FPSDisplay.h"
 #include "orientation/AdjustRectTransformForSafeArea.h"
-#include "orientation/AspectLayout.h"
+#include "orientation/ScreenShapes.h"
 #include "orientation/DeviceOrientationHandler.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"

@@ -1,7 +1,7 @@
 #include "content/stage/TableView.h"
 
 #include "orientation/AdjustRectTransformForSafeArea.h"
-#include "orientation/AspectLayout.h"
+#include "orientation/ScreenShapes.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "content/windows/WindowArt.h"
 #include "content/windows/WindowsLayout.h"
 #include "content/windows/WindowsTexts.h"
-#include "orientation/AspectLayout.h"
+#include "orientation/ScreenShapes.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"

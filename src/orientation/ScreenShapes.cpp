@@ -1,4 +1,4 @@
-#include "orientation/AspectLayout.h"
+#include "orientation/ScreenShapes.h"
 
 #include <algorithm>
 #include <cmath>

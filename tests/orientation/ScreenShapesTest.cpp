@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "orientation/AdjustRectTransformForSafeArea.h"
-#include "orientation/AspectLayout.h"
+#include "orientation/ScreenShapes.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
 #include "platform/RectTransform.h"
@@ -29,7 +29,7 @@ const Shape Shapes[] = {
     {"4:3 landscape", 2048, 1536, AspectClass::Tablet},
 };
 
-TEST(AspectLayoutTest, EachScreenShapeTakesTheValueSetOfItsClass) {
+TEST(ScreenShapesTest, EachScreenShapeTakesTheValueSetOfItsClass) {
     for (const Shape& shape : Shapes) {
         SCOPED_TRACE(shape.name);
         platform::TestHarness harness({.width = shape.width, .height = shape.height, .render = false});
@@ -66,7 +66,7 @@ TEST(AspectLayoutTest, EachScreenShapeTakesTheValueSetOfItsClass) {
     }
 }
 
-TEST(AspectLayoutTest, TheClassBoundariesSitAtOneAndAHalfAndTwo) {
+TEST(ScreenShapesTest, TheClassBoundariesSitAtOneAndAHalfAndTwo) {
     struct Case {
         float ratio;
         AspectClass aspect;
@@ -78,7 +78,7 @@ TEST(AspectLayoutTest, TheClassBoundariesSitAtOneAndAHalfAndTwo) {
     }
 }
 
-TEST(AspectLayoutTest, ASetLeftAtItsDefaultChangesNothingAndAShareOfTheTargetNeverDividesByZero) {
+TEST(ScreenShapesTest, ASetLeftAtItsDefaultChangesNothingAndAShareOfTheTargetNeverDividesByZero) {
     platform::TestHarness harness({.width = 720, .height = 1280, .render = false});
     GameObject* target = GameObject::Create("Target");
     target->Transform().SetSizeDelta({300, 200});
@@ -103,7 +103,7 @@ TEST(AspectLayoutTest, ASetLeftAtItsDefaultChangesNothingAndAShareOfTheTargetNev
 
 // A phone whose safe area is 88 pixels shorter than its screen, divisor 2, no adds: 44 units at the top,
 // 44 plus the banner at the foot; in landscape the same margins go to the sides.
-TEST(AspectLayoutTest, An88PixelUnsafeBorderInsetsTheTopBy44AndTheFootBy44AndTheBanner) {
+TEST(ScreenShapesTest, An88PixelUnsafeBorderInsetsTheTopBy44AndTheFootBy44AndTheBanner) {
     struct Case {
         int width;
         int height;
