@@ -204,6 +204,7 @@ void StageManager::BuildGame() {
 
     commandFactory.reset();
     gameLogic = std::make_unique<GameLogic>(std::move(deck), std::move(solution), tableCards);
+    ++boardVersion_;
     gameLogic->rules.random.Seed(platform::Random::NextSeed());
     SetGameLogic(gameLogic.get());
 

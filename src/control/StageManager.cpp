@@ -144,26 +144,31 @@ void StageManager::Tick(float dt) {
 
 void StageManager::Move(int fromCardId, int toId) {
     loaded = IsLogicLive();
+    ++boardVersion_;
     LogicGameListener::Move(fromCardId, toId);
 }
 
 void StageManager::TurnCard(int cardId) {
     loaded = IsLogicLive();
+    ++boardVersion_;
     LogicGameListener::TurnCard(cardId);
 }
 
 void StageManager::ShiftDeck() {
     loaded = IsLogicLive();
+    ++boardVersion_;
     LogicGameListener::ShiftDeck();
 }
 
 void StageManager::UndoShiftDeck() {
     loaded = IsLogicLive();
+    ++boardVersion_;
     LogicGameListener::UndoShiftDeck();
 }
 
 void StageManager::ReverseDeck(bool undo) {
     loaded = IsLogicLive();
+    ++boardVersion_;
     LogicGameListener::ReverseDeck(undo);
 }
 

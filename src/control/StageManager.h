@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -237,6 +239,10 @@ private:
     solver::Position CurrentPosition() const;
     std::unique_ptr<WinnableWatch> winnableWatch_;
     solver::Winnable shownWinnable_ = solver::Winnable::Unknown;
+    // Counts the logic's changes of the table; the search looks at the table again only when it moved on,
+    // so a still table costs nothing per frame.
+    std::uint64_t boardVersion_ = 0;
+    std::uint64_t searchedVersion_ = ~std::uint64_t{0};
     // The last position of this game the solver found winnable.
     std::optional<solver::Position> lastWinnable_;
     bool undoingToWinnable_ = false;

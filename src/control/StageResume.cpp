@@ -44,6 +44,7 @@ void StageManager::CreateCommand(const SavedStep& step) {
 
 void StageManager::EndReplay() {
     replaying = false;
+    ++boardVersion_;
     viewSwitch->target = tableView;
     if (gameLogic) {
         gameLogic->SetTable(tableCards);
@@ -79,6 +80,7 @@ void StageManager::AddStatusGame(int score, int time, int moves) {
 }
 
 void StageManager::SyncLogicWithTable() {
+    ++boardVersion_;
     std::unique_ptr<TableMirror> mirror = std::move(replayMirror);
     if (!gameLogic || tableCardList == nullptr) {
         return;

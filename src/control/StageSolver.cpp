@@ -74,6 +74,7 @@ bool StageManager::TableAtRest() const {
 
 void StageManager::WatchWinnable() {
     if (!GameSettings::Instance().isWinnableIndicatorSet) {
+        searchedVersion_ = ~boardVersion_;
         if (winnableWatch_ && winnableWatch_->Position()) {
             winnableWatch_->Clear();
         }
@@ -96,16 +97,19 @@ void StageManager::WatchWinnable() {
         ShowWinnable(solver::Winnable::Unknown);
         return;
     }
-    if (TableAtRest()) {
-        solver::Position now = CurrentPosition();
-        WinnableWatch& watch = Watch();
-        if (!watch.Position() || *watch.Position() != now) {
-            watch.Request(now, winnableLimits);
+    if (searchedVersion_ != boardVersion_) {
+        if (TableAtRest()) {
+            searchedVersion_ = boardVersion_;
+            solver::Position now = CurrentPosition();
+            WinnableWatch& watch = Watch();
+            if (!watch.Position() || *watch.Position() != now) {
+                watch.Request(now, winnableLimits);
+            }
+        } else if (winnableWatch_ && winnableWatch_->Position()) {
+            // The table is changing: the answer about the last position says nothing about the next.
+            ShowWinnable(solver::Winnable::Unknown);
+            return;
         }
-    } else if (winnableWatch_ && winnableWatch_->Position() && !playingLine_) {
-        // The table is changing: the answer about the last position says nothing about the next.
-        ShowWinnable(solver::Winnable::Unknown);
-        return;
     }
     if (!winnableWatch_) {
         return;
