@@ -29,40 +29,74 @@ bool NearWhite(const unsigned char* pixel) {
     return pixel[0] > 215 && pixel[1] > 215 && pixel[2] > 215;
 }
 
+bool HasXvfbAndXdotool() {
+    return Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0;
+}
+
+// One test's own X server, work folder and program: whatever the test's end (an assertion included), the
+// program and the server are ended, and the folder goes unless something failed.
+class XSession {
+public:
+    XSession(const std::string& name, int displayBase, const std::string& screen)
+        : folder(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))),
+          display(":" + std::to_string(displayBase + getpid() % 250)) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        started = Shell("Xvfb " + display + " -screen 0 " + screen + " -nolisten tcp >/dev/null 2>&1 & echo $! > " +
+                        Path("xvfb.pid")) == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    }
+    ~XSession() {
+        EndProgram();
+        Shell("kill $(cat " + Path("xvfb.pid") + ") >/dev/null 2>&1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (!::testing::Test::HasFailure() && std::getenv("SOLITAIRE_KEEP_SHOTS") == nullptr) {
+            std::filesystem::remove_all(folder);
+        }
+    }
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    std::string Path(const std::string& file) const { return (folder / file).string(); }
+    // Starts the program on this display (the test run may ask SDL for its offscreen driver; this
+    // program needs the X display), its output appended to program.log.
+    bool StartProgram(const std::string& commandLine) const {
+        return Shell("DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                     commandLine + " >>" + Path("program.log") + " 2>&1 & echo $! > " + Path("program.pid")) == 0;
+    }
+    void EndProgram() const { Shell("kill $(cat " + Path("program.pid") + ") >/dev/null 2>&1"); }
+    // Waits (up to a minute) for the file the program writes once its table takes input.
+    bool WaitReady() const {
+        for (int i = 0; i < 600 && !std::filesystem::exists(folder / "ready"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::filesystem::exists(folder / "ready");
+    }
+
+    const std::filesystem::path folder;
+    const std::string display;
+    bool started = false;
+};
+
 // The real program in a real window under Xvfb: a click on the stock with xdotool turns a card face up
 // onto the waste, as a screenshot of the window shows.
 TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
-    if (Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+    if (!HasXvfbAndXdotool()) {
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("control_e2e_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string display = ":" + std::to_string(90 + getpid() % 500);
-    const std::string shot = (folder / "window.png").string();
-    const std::string program = SOLITAIRE_STAGE_PROGRAM;
-
-    ASSERT_EQ(Shell("Xvfb " + display + " -screen 0 1000x1400x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " +
-                    (folder / "xvfb.pid").string()),
-              0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    // The test run may ask SDL for its offscreen driver; this program needs the X display.
-    const std::string env =
-        "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
-    ASSERT_EQ(
-        Shell(env + program + " --data-dir " + folder.string() + " --size 720x1280 --ready-file " +
-              (folder / "ready").string() + " --shot-after-click 1.5 " + shot + " >" +
-              (folder / "program.log").string() + " 2>&1 & echo $! > " + (folder / "program.pid").string()),
-        0);
+    XSession x("control_e2e", 90, "1000x1400x24");
+    ASSERT_TRUE(x.started);
+    const std::string& display = x.display;
+    const std::filesystem::path& folder = x.folder;
+    const std::string shot = x.Path("window.png");
+    ASSERT_TRUE(x.StartProgram(std::string(SOLITAIRE_STAGE_PROGRAM) + " --data-dir " + folder.string() +
+                               " --size 720x1280 --ready-file " + x.Path("ready") + " --shot-after-click 1.5 " +
+                               shot));
     // The window, then the deal and the loading cover's two seconds.
     int found =
         Shell("DISPLAY=" + display + " timeout 20 xdotool search --sync --name Solitaire >/dev/null 2>&1");
     EXPECT_EQ(found, 0) << "no window appeared";
-    for (int i = 0; i < 600 && !std::filesystem::exists(folder / "ready"); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(std::filesystem::exists(folder / "ready")) << "the table never took input";
+    ASSERT_TRUE(x.WaitReady()) << "the table never took input";
     // The stock: the top row's right end in a 720 x 1280 window.
     EXPECT_EQ(
         Shell("DISPLAY=" + display +
@@ -74,8 +108,7 @@ TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Shell("kill $(cat " + (folder / "program.pid").string() + ") $(cat " + (folder / "xvfb.pid").string() +
-          ") >/dev/null 2>&1");
+    x.EndProgram();
     ASSERT_TRUE(std::filesystem::exists(shot)) << "no screenshot; see " << (folder / "program.log");
 
     cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
@@ -99,9 +132,6 @@ TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
     cairo_surface_destroy(image);
     EXPECT_GT(white, samples / 2) << white << " of " << samples << " waste samples are card white; see "
                                   << shot;
-    if (!HasFailure()) {
-        std::filesystem::remove_all(folder);
-    }
 }
 
 // Reads "WIDTH HEIGHT" of the program's window through xdotool; 0 0 when there is none.
@@ -119,31 +149,19 @@ std::pair<int, int> WindowSize(const std::string& display, const std::filesystem
 // The window takes the size it is given (no snapping back to a portrait one) and F11 fills the screen,
 // drawn at the screen's full size.
 TEST(WindowEndToEndTest, AResizedWindowKeepsItsSizeAndF11FillsTheScreen) {
-    if (Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+    if (!HasXvfbAndXdotool()) {
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("control_e2e_full_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string display = ":" + std::to_string(600 + getpid() % 300);
-    const std::string shot = (folder / "window.png").string();
-    ASSERT_EQ(Shell("Xvfb " + display + " -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " +
-                    (folder / "xvfb.pid").string()),
-              0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    const std::string env =
-        "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
-    ASSERT_EQ(Shell(env + SOLITAIRE_STAGE_PROGRAM + " --data-dir " + folder.string() +
-                    " --size 540x900 --ready-file " + (folder / "ready").string() + " --shot-after-click 1.5 " +
-                    shot + " >" + (folder / "program.log").string() + " 2>&1 & echo $! > " +
-                    (folder / "program.pid").string()),
-              0);
+    XSession x("control_e2e_full", 600, "1600x1000x24");
+    ASSERT_TRUE(x.started);
+    const std::string& display = x.display;
+    const std::filesystem::path& folder = x.folder;
+    const std::string shot = x.Path("window.png");
+    ASSERT_TRUE(x.StartProgram(std::string(SOLITAIRE_STAGE_PROGRAM) + " --data-dir " + folder.string() +
+                               " --size 540x900 --ready-file " + x.Path("ready") + " --shot-after-click 1.5 " +
+                               shot));
     EXPECT_EQ(Shell("DISPLAY=" + display + " timeout 20 xdotool search --sync --name Solitaire >/dev/null 2>&1"), 0);
-    for (int i = 0; i < 600 && !std::filesystem::exists(folder / "ready"); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(std::filesystem::exists(folder / "ready")) << "the table never took input";
+    ASSERT_TRUE(x.WaitReady()) << "the table never took input";
     const std::string onWindow =
         "DISPLAY=" + display + " sh -c 'W=$(timeout 5 xdotool search --name Solitaire | head -1); ";
     Shell(onWindow + "xdotool windowsize $W 1200 700' >/dev/null 2>&1");
@@ -158,17 +176,13 @@ TEST(WindowEndToEndTest, AResizedWindowKeepsItsSizeAndF11FillsTheScreen) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Shell("kill $(cat " + (folder / "program.pid").string() + ") $(cat " + (folder / "xvfb.pid").string() +
-          ") >/dev/null 2>&1");
+    x.EndProgram();
     ASSERT_TRUE(std::filesystem::exists(shot)) << "no screenshot; see " << (folder / "program.log");
     cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
     ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(image), 1600) << "drawn at the full screen's size";
     EXPECT_EQ(cairo_image_surface_get_height(image), 1000);
     cairo_surface_destroy(image);
-    if (!HasFailure()) {
-        std::filesystem::remove_all(folder);
-    }
 }
 
 // What the X server shows of a window (the root: the whole screen), as the player sees it, written
@@ -248,34 +262,22 @@ std::string BlackCorners(const Grab& grab) {
 class WindowRedrawTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WindowRedrawTest, TheWholeWindowShowsTheGameAfterAResizeAndF11) {
-    if (Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+    if (!HasXvfbAndXdotool()) {
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
     }
     const std::string renderer = GetParam();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("control_e2e_redraw_" + renderer + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string display = ":" + std::to_string((renderer == "software" ? 1000 : 1300) + getpid() % 300);
-    ASSERT_EQ(Shell("Xvfb " + display + " -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " +
-                    (folder / "xvfb.pid").string()),
-              0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    const std::string env =
-        "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
-    ASSERT_EQ(Shell(env + SOLITAIRE_STAGE_PROGRAM + " --renderer " + renderer + " --data-dir " + folder.string() +
-                    " --size 540x900 --ready-file " + (folder / "ready").string() + " >" +
-                    (folder / "program.log").string() + " 2>&1 & echo $! > " + (folder / "program.pid").string()),
-              0);
+    XSession x("control_e2e_redraw_" + renderer, renderer == "software" ? 1000 : 1300, "1600x1000x24");
+    ASSERT_TRUE(x.started);
+    const std::string& display = x.display;
+    const std::filesystem::path& folder = x.folder;
+    ASSERT_TRUE(x.StartProgram(std::string(SOLITAIRE_STAGE_PROGRAM) + " --renderer " + renderer + " --data-dir " +
+                               folder.string() + " --size 540x900 --ready-file " + x.Path("ready")));
     Shell("DISPLAY=" + display + " timeout 20 xdotool search --sync --name Solitaire 2>/dev/null | head -1 > " +
           (folder / "window.txt").string());
     unsigned long window = 0;
     std::ifstream(folder / "window.txt") >> window;
     EXPECT_NE(window, 0u) << "no window appeared";
-    for (int i = 0; i < 600 && !std::filesystem::exists(folder / "ready"); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    const bool ready = std::filesystem::exists(folder / "ready");
+    const bool ready = x.WaitReady();
     EXPECT_TRUE(ready) << "the table never took input; see " << (folder / "program.log");
     if (ready && window != 0) {
         const std::string onWindow = "DISPLAY=" + display + " sh -c 'W=" + std::to_string(window) + "; ";
@@ -304,12 +306,6 @@ TEST_P(WindowRedrawTest, TheWholeWindowShowsTheGameAfterAResizeAndF11) {
             EXPECT_EQ(BlackCorners(back), "") << "out of full screen; see " << (folder / "back.png");
         }
     }
-    Shell("kill $(cat " + (folder / "program.pid").string() + ") $(cat " + (folder / "xvfb.pid").string() +
-          ") >/dev/null 2>&1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    if (!HasFailure() && std::getenv("SOLITAIRE_KEEP_SHOTS") == nullptr) {
-        std::filesystem::remove_all(folder);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWaysOfDrawing, WindowRedrawTest, ::testing::Values("software", "accelerated"),
@@ -318,35 +314,25 @@ INSTANTIATE_TEST_SUITE_P(BothWaysOfDrawing, WindowRedrawTest, ::testing::Values(
 // The program remembers where its window was left: a window moved and resized, then closed, opens
 // there again.
 TEST(WindowEndToEndTest, TheWindowOpensAgainWhereItWasLeft) {
-    if (Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+    if (!HasXvfbAndXdotool()) {
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("control_e2e_place_" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::string display = ":" + std::to_string(300 + getpid() % 250);
-    ASSERT_EQ(Shell("Xvfb " + display + " -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " +
-                    (folder / "xvfb.pid").string()),
-              0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    const std::string start = "DISPLAY=" + display +
-                              " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                              SOLITAIRE_PROGRAM + " --data-dir " + (folder / "data").string() + " >>" +
-                              (folder / "program.log").string() + " 2>&1 & echo $! > " +
-                              (folder / "program.pid").string();
+    XSession session("control_e2e_place", 350, "1600x1000x24");
+    ASSERT_TRUE(session.started);
+    const std::string& display = session.display;
+    const std::filesystem::path& folder = session.folder;
+    const std::string start = std::string(SOLITAIRE_PROGRAM) + " --data-dir " + session.Path("data");
     const std::string onWindow =
         "DISPLAY=" + display + " sh -c 'W=$(timeout 20 xdotool search --sync --name Solitaire | head -1); ";
-    ASSERT_EQ(Shell(start), 0);
+    ASSERT_TRUE(session.StartProgram(start));
     Shell(onWindow + "xdotool windowsize $W 900 640; xdotool windowmove $W 100 50' >/dev/null 2>&1");
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    Shell("kill $(cat " + (folder / "program.pid").string() + ")");
+    session.EndProgram();
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    ASSERT_EQ(Shell(start), 0);
+    ASSERT_TRUE(session.StartProgram(start));
     Shell(onWindow + "eval $(xdotool getwindowgeometry --shell $W); echo $X $Y $WIDTH $HEIGHT' > " +
           (folder / "place.txt").string() + " 2>/dev/null");
-    Shell("kill $(cat " + (folder / "program.pid").string() + ") $(cat " + (folder / "xvfb.pid").string() +
-          ") >/dev/null 2>&1");
+    session.EndProgram();
     std::ifstream in(folder / "place.txt");
     int x = 0, y = 0, w = 0, h = 0;
     in >> x >> y >> w >> h;
@@ -354,10 +340,6 @@ TEST(WindowEndToEndTest, TheWindowOpensAgainWhereItWasLeft) {
     EXPECT_EQ(h, 640);
     EXPECT_EQ(x, 100);
     EXPECT_EQ(y, 50);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (!HasFailure()) {
-        std::filesystem::remove_all(folder);
-    }
 }
 
 // The scripted mode from a file: a stock tap counts a move and the dump lists both card lists.
