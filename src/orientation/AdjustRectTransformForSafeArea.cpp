@@ -71,10 +71,20 @@ void AdjustRectTransformForSafeArea::Apply() {
         return;
     }
     const platform::Rect safe = platform::Screen::SafeArea();
-    if (measuredWidth_ != platform::Screen::Width() || measuredHeight_ != platform::Screen::Height() ||
-        safe.width != measuredSafe_.width || safe.height != measuredSafe_.height) {
+    const int width = platform::Screen::Width();
+    const int height = platform::Screen::Height();
+    if (ratio == appliedRatio_ && width == appliedWidth_ && height == appliedHeight_ && safe.x == appliedSafe_.x &&
+        safe.y == appliedSafe_.y && safe.width == appliedSafe_.width && safe.height == appliedSafe_.height) {
+        return;
+    }
+    if (measuredWidth_ != width || measuredHeight_ != height || safe.width != measuredSafe_.width ||
+        safe.height != measuredSafe_.height) {
         Measure();
     }
+    appliedRatio_ = ratio;
+    appliedWidth_ = width;
+    appliedHeight_ = height;
+    appliedSafe_ = safe;
     platform::RectTransform& rt = Owner().Transform();
     if (platform::Screen::Width() > platform::Screen::Height()) {
         rt.SetOffsetMax({-extraWidth / ratio, offsetMaxBase.y});

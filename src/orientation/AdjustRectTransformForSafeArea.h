@@ -51,4 +51,9 @@ private:
     int measuredWidth_ = -1;
     int measuredHeight_ = -1;
     platform::Rect measuredSafe_;
+    // What the rectangle was last set from: a frame with the same screen and scale sets nothing.
+    float appliedRatio_ = -1;
+    int appliedWidth_ = -1;
+    int appliedHeight_ = -1;
+    platform::Rect appliedSafe_;
 };
