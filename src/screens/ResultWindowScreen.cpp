@@ -42,7 +42,7 @@ platform::Routine ResultWindowScreen::Build() {
             createdButtons.push_back(MakeChoiceButton(buttonPref, buttonsRT, choice));
         }
     }
-    lastVertical = !IsVertical();
+    lastVertical = IsVertical();
     bool newBest = stageManager != nullptr && stageManager->GetBestTime();
     if (newBest && isWon) {
         if (!eff_HighScrore) {
@@ -56,15 +56,6 @@ platform::Routine ResultWindowScreen::Build() {
         PrefsStore::Save();
     } else {
         PrefsStore::Save();
-    }
-}
-
-void ResultWindowScreen::Update() {
-    bool vertical = IsVertical();
-    if (vertical != lastVertical) {
-        float s = vertical ? 1.0f : LandscapeScale;
-        Transform().SetLocalScale({s, s, 1});
-        lastVertical = vertical;
     }
 }
 

@@ -18,12 +18,12 @@ class DeviceOrientationHandler;
 class StageManager;
 
 // The result window of an ordinary game: this game's score, time and moves against the mode's best,
-// its buttons, and the record effect after a new best time. Scaled to 0.7 while the device lies sideways.
+// its buttons, and the record effect after a new best time. A landscape screen gets an arrangement of
+// its own at full size (made with the window), not this one shrunk.
 class ResultWindowScreen : public platform::Component {
 public:
     // Seconds between the window opening and the record effect.
     static constexpr float RecordEffectDelay = 0.5f;
-    static constexpr float LandscapeScale = 0.7f;
 
     platform::Text* currentMovesText = nullptr;
     // "Deal 1234 · Draw 3" of the game that ended.
@@ -43,6 +43,7 @@ public:
     bool hasHead = false;
     bool hasLines = false;
     bool isWon = false;
+    // The orientation at the last build.
     bool lastVertical = true;
     std::vector<platform::GameObject*> createdButtons;
     // Whether the won game set a new best time, and which way the device is held; either may be none
@@ -54,7 +55,6 @@ public:
     void Init(std::optional<ResultLine> headValue, std::vector<ResultLine> linesValue, bool flag,
               std::vector<DialogChoice> choicesValue);
     platform::Routine Build();
-    void Update() override;
 
 private:
     bool IsVertical() const;

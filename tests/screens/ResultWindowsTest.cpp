@@ -96,19 +96,26 @@ TEST_F(WindowsTest, WithoutANewBestTimeTheRecordEffectStaysOffAndButtonsAreKeptF
     EXPECT_FALSE(IsShown("Other"));
 }
 
-TEST_F(WindowsTest, ALandscapeLayoutScalesTheResultWindow) {
+// Turned on its side, the result window takes its landscape arrangement (wider than tall) at full size
+// instead of shrinking, and turned back it is the portrait window again.
+TEST_F(WindowsTest, ALandscapeLayoutRearrangesTheResultWindowAtFullSize) {
     DeviceOrientationHandler* orientation = DeviceOrientationHandler::instance();
     Manager().winNormalScreen->GetComponent<ResultWindowScreen>()->orientation = orientation;
     Manager().ShowResult(std::nullopt, {}, false, {});
     H().StepSeconds(0.5);
     auto& rect = Manager().winNormalScreen->Transform();
-    EXPECT_FLOAT_EQ(rect.LocalScale().x, 1.0f);
+    auto& panel = Manager().winNormalScreen->Find("Panel")->Transform();
+    const platform::Vector2 upright = panel.SizeDelta();
+    EXPECT_LT(upright.x, upright.y * 1.2f);
     orientation->isVertical = false;
     H().Step(2);
-    EXPECT_FLOAT_EQ(rect.LocalScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(rect.LocalScale().x, 1.0f);
+    EXPECT_GT(panel.SizeDelta().x, 1.5f * panel.SizeDelta().y) << "the figures beside the buttons";
     orientation->isVertical = true;
     H().Step(2);
     EXPECT_FLOAT_EQ(rect.LocalScale().x, 1.0f);
+    EXPECT_EQ(panel.SizeDelta().x, upright.x);
+    EXPECT_EQ(panel.SizeDelta().y, upright.y);
 }
 
 TEST_F(WindowsTest, TheDailyResultShowsTheDateAndSavesTheMonthMedalWhenWon) {

@@ -403,7 +403,7 @@ TEST_F(HudPulseTest, TheAutoCompleteButtonPulsesWhileItShowsAndStopsWhenHidden) 
 }
 
 TEST_F(WindowsTest, TheWinTitleSpringsUpAndFadesInEachTimeTheWinWindowOpens) {
-    GameObject* title = Manager().winEffectScreen->Find("Title");
+    GameObject* title = Manager().winEffectScreen->Find("Content/Title");
     ASSERT_NE(title, nullptr);
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);

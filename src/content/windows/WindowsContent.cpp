@@ -7,6 +7,7 @@
 #include "ads/AdsControllerSettings.h"
 #include "content/art/UiSprites.h"
 #include "content/windows/HistoryCharts.h"
+#include "content/windows/LandscapeWindows.h"
 #include "content/windows/WindowParts.h"
 #include "content/windows/WindowArt.h"
 #include "content/windows/WindowsLayout.h"
@@ -315,6 +316,7 @@ GameObject* BuildResultScreen(GameObject* holder) {
     result->eff_HighScrore = effect;
     result->buttonPref = "ChoiceButton";
     result->buttonsRT = ButtonRow(panel, L::ResultSize);
+    landscape_windows::ArrangeResult(window);
     return window;
 }
 
@@ -336,6 +338,7 @@ GameObject* BuildScrollScreen(GameObject* holder) {
     scroll->linePref = "ResultLineView";
     scroll->buttonPref = "ChoiceButton";
     scroll->buttonsRT = ButtonRow(panel, L::ScrollSize);
+    landscape_windows::ArrangeScroll(window);
     return window;
 }
 
@@ -377,11 +380,13 @@ GameObject* BuildWinScreen(GameObject* holder) {
         confetti->emissionRate = 4;
         confetti->duration = 3;
     }
+    // The band and the words, as one piece that a landscape screen draws at its portrait size.
+    GameObject* content = Stretch("Content", window);
     const Vector2 bandSize{940, 360};
-    GameObject* band = Node("Band", window, {0, 20}, bandSize);
+    GameObject* band = Node("Band", content, {0, 20}, bandSize);
     Picture(band, window_art::Header(bandSize), {0.1f, 0.4f, 0.2f, 1})->SetRaycastTarget(false);
     GameObject* title =
-        &Label(window, "Title", "YOU WIN!", 140, L::Gold, TextAnchor::MiddleCenter, {0, 70}, {1000, 190}, true)
+        &Label(content, "Title", "YOU WIN!", 140, L::Gold, TextAnchor::MiddleCenter, {0, 70}, {1000, 190}, true)
              ->Owner();
     // The words spring up out of the band and fade in each time the window opens.
     for (UIAnimationType type : {UIAnimationType::ScaleX, UIAnimationType::ScaleY, UIAnimationType::Alpha}) {
@@ -399,10 +404,11 @@ GameObject* BuildWinScreen(GameObject* holder) {
         pop->animationCurve = [](float p) { return platform::Evaluate(platform::Ease::OutBack, p); };
         pop->playOnStart = true;
     }
-    Label(window, "Subtitle", "Well played", 58, {1, 1, 1, 0.92f}, TextAnchor::MiddleCenter, {0, -70},
+    Label(content, "Subtitle", "Well played", 58, {1, 1, 1, 0.92f}, TextAnchor::MiddleCenter, {0, -70},
           {1000, 90});
     auto* win = window->AddComponent<WinWindowsScreen>();
     win->winEffect = emitter;
+    landscape_windows::ArrangeWin(window);
     return window;
 }
 
@@ -503,6 +509,7 @@ HistoryScreen* BuildHistoryPage(GameObject* window, GameObject* statsPanel) {
     }
     auto* row = ButtonRow(panel, size);
     AddChoice(row, "Back", 0, [history] { history->Close(); })->SetName("HistoryBackButton");
+    landscape_windows::ArrangeHistory(window, history);
     panel->SetActive(false);
     return history;
 }
@@ -569,6 +576,7 @@ GameObject* BuildStatsScreen(GameObject* holder) {
     narrow(AddChoice(row, "Reset", 3, [stats] { stats->OnResetStats(); }));
     narrow(AddChoice(row, "History", 4, [history] { history->Open(); }))->SetName("HistoryButton");
     narrow(AddChoice(row, "Back", 0, [stats] { stats->OnBack(); }));
+    landscape_windows::ArrangeStats(window);
     return window;
 }
 

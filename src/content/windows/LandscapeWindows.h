@@ -1,0 +1,19 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+}
+class HistoryScreen;
+
+// The landscape arrangements of the windows that end a game and of the statistics window, added to the
+// windows their builders made (found by their nodes' names).
+namespace landscape_windows {
+
+void ArrangeStats(platform::GameObject* window);
+void ArrangeHistory(platform::GameObject* window, HistoryScreen* history);
+void ArrangeResult(platform::GameObject* window);
+void ArrangeScroll(platform::GameObject* window);
+// The win window's band and words, under its node "Content".
+void ArrangeWin(platform::GameObject* window);
+
+}  // namespace landscape_windows
