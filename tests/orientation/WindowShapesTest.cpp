@@ -289,6 +289,13 @@ TEST_P(WindowShapesTest, TheEndOfGameAndStatisticsWindowsFitBothWaysAtTheirUprig
     GameObject* history = popUps->statsScreen->Find("HistoryPanel");
     ASSERT_TRUE(stats->ActiveInHierarchy());
     const Seen statsUpright = Check("statistics", stats, stats);
+    GameObject* dialog = popUps->dialogScreen->Find("Panel");
+    Press("Reset");
+    harness->StepSeconds(0.6);
+    ASSERT_TRUE(dialog->ActiveInHierarchy());
+    const Seen dialogUpright = Check("reset dialog", dialog, dialog);
+    Press("Cancel");
+    ASSERT_TRUE(harness->StepUntil([&] { return !popUps->dialogScreen->ActiveSelf(); }, 120));
     Press("HistoryButton");
     harness->Step(3);
     ASSERT_TRUE(history->ActiveInHierarchy());
@@ -302,6 +309,11 @@ TEST_P(WindowShapesTest, TheEndOfGameAndStatisticsWindowsFitBothWaysAtTheirUprig
     harness->Step(3);
     ASSERT_TRUE(stats->ActiveInHierarchy());
     NotSmaller("statistics", statsUpright, Check("statistics", stats, stats));
+    Press("Reset");
+    harness->StepSeconds(0.6);
+    NotSmaller("reset dialog", dialogUpright, Check("reset dialog", dialog, dialog));
+    Press("Cancel");
+    ASSERT_TRUE(harness->StepUntil([&] { return !popUps->dialogScreen->ActiveSelf(); }, 120));
     Press("StatsScreen/Panel/Buttons/Back");
     ASSERT_TRUE(harness->StepUntil([&] { return !popUps->statsScreen->ActiveSelf(); }, 120));
 }

@@ -262,4 +262,17 @@ void ArrangeWin(GameObject* window) {
     }
 }
 
+void ArrangeDialog(GameObject* window) {
+    GameObject* panel = window->Find("Panel");
+    if (panel == nullptr) {
+        return;
+    }
+    WindowArrangement* a = Frame(window, panel, L::DialogSize);
+    if (RectTransform* row = Rt(panel, "Buttons")) {
+        a->Place(row, row->AnchoredPosition() + Vector2{0, (LL::TouchHeight - row->SizeDelta().y) / 2},
+                 {row->SizeDelta().x, LL::TouchHeight});
+        a->buttonRows.push_back(row);
+    }
+}
+
 }  // namespace landscape_windows

@@ -15,5 +15,7 @@ void ArrangeResult(platform::GameObject* window);
 void ArrangeScroll(platform::GameObject* window);
 // The win window's band and words, under its node "Content".
 void ArrangeWin(platform::GameObject* window);
+// A dialog keeps its arrangement; on its side it is drawn at its upright size with full-height buttons.
+void ArrangeDialog(platform::GameObject* window);
 
 }  // namespace landscape_windows

@@ -44,8 +44,8 @@ inline constexpr float HistoryColumnX[5] = {12, 222, 344, 468, 590};
 inline constexpr float HistoryColumnWidth[5] = {200, 110, 116, 110, 120};
 inline constexpr float HistoryContentTop = 330;  // below the panel's top edge
 inline constexpr float HistoryListHeight = 300;
-inline constexpr float HistoryChartGap = 14;
-inline constexpr platform::Vector2 HistoryChartSize{576, 176};
+inline constexpr float HistoryChartGap = 12;
+inline constexpr platform::Vector2 HistoryChartSize{576, 168};
 
 // The result window: its figures on the left, the record line and the buttons in a column on the right.
 inline constexpr platform::Vector2 ResultSize{1400, 700};

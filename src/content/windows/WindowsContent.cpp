@@ -233,6 +233,7 @@ GameObject* BuildDialogScreen(GameObject* holder) {
                              {L::DialogSize.x - 100, 320});
     dialog->buttonPref = "ChoiceButton";
     dialog->buttonsRT = ButtonRow(panel, L::DialogSize);
+    landscape_windows::ArrangeDialog(window);
     return window;
 }
 
@@ -252,6 +253,7 @@ GameObject* BuildInputScreen(GameObject* holder) {
                             {L::DialogSize.x - 100, 80});
     input->buttonPref = "ChoiceButton";
     input->buttonsRT = ButtonRow(panel, L::DialogSize);
+    landscape_windows::ArrangeDialog(window);
     return window;
 }
 
