@@ -152,7 +152,7 @@ void ArrangeHistory(GameObject* window, HistoryScreen* history) {
     const float listX = left + LL::HistoryListWidth / 2;
     a->Place(Rt(panel, "HistoryFilled"), {0, 0}, size);
     a->Place(Rt(panel, "HistoryEmpty"), {0, (top - size.y / 2) / 2 + LL::TouchHeight / 2},
-             {size.x - 120, 300});
+             LL::HistoryEmptySize);
     a->Place(Rt(panel, "HistoryFilled/Summary"), {listX, top - 22}, {LL::HistoryListWidth, 44});
     a->Place(Rt(panel, "HistoryFilled/Columns"), {listX, top - 66}, {LL::HistoryListWidth, 44});
     a->Place(Rt(panel, "HistoryFilled/HistoryList"), {listX, top - 88 - LL::HistoryListHeight / 2},
@@ -225,7 +225,7 @@ void ArrangeResult(GameObject* window) {
     a->Place(Rt(panel, "eff_HighScrore"), {LL::ResultColumnX, 40}, LL::ResultRecordSize);
     a->Place(Rt(panel, "eff_HighScrore/Record"), {0, 0}, LL::ResultRecordSize);
     if (RectTransform* row = Rt(panel, "Buttons")) {
-        a->Place(row, {LL::ResultColumnX, -size.y / 2 + LL::PanelInset + 40 + LL::TouchHeight / 2},
+        a->Place(row, {LL::ResultColumnX, -size.y / 2 + LL::ResultButtonsBottom + LL::TouchHeight / 2},
                  {LL::ResultRecordSize.x, LL::TouchHeight});
         a->buttonRows.push_back(row);
     }
@@ -239,10 +239,15 @@ void ArrangeScroll(GameObject* window) {
     const Vector2 size = LL::ScrollSize;
     WindowArrangement* a = Frame(window, panel, size);
     const float bodyTop = size.y / 2 - 24 - L::HeaderHeight;
-    a->Place(Rt(panel, "Date"), {LL::ScrollDateX, bodyTop - 20 - 50}, {760, 100});
-    a->Place(Rt(panel, "WinLogo"), {LL::ScrollDateX, bodyTop - 20 - 100 - 10 - 130}, {700, 260});
+    const float dateY = bodyTop - LL::ScrollDateTop - LL::ScrollDateSize.y / 2;
+    a->Place(Rt(panel, "Date"), {LL::ScrollDateX, dateY}, LL::ScrollDateSize);
+    a->Place(
+        Rt(panel, "WinLogo"),
+        {LL::ScrollDateX, dateY - LL::ScrollDateSize.y / 2 - LL::ScrollLogoGap - LL::ScrollLogoSize.y / 2},
+        LL::ScrollLogoSize);
     if (RectTransform* row = Rt(panel, "Buttons")) {
-        a->Place(row, {LL::ScrollColumnX, (bodyTop - size.y / 2) / 2}, {440, LL::TouchHeight});
+        a->Place(row, {LL::ScrollColumnX, (bodyTop - size.y / 2) / 2},
+                 {LL::ScrollButtonsWidth, LL::TouchHeight});
         a->buttonRows.push_back(row);
     }
 }

@@ -44,6 +44,7 @@ inline constexpr float HistoryColumnX[5] = {12, 222, 344, 468, 590};
 inline constexpr float HistoryColumnWidth[5] = {200, 110, 116, 110, 120};
 inline constexpr float HistoryContentTop = 330;  // below the panel's top edge
 inline constexpr float HistoryListHeight = 300;
+inline constexpr platform::Vector2 HistoryEmptySize{1280, 300};  // the words shown for a mode without games
 inline constexpr float HistoryChartGap = 12;
 inline constexpr platform::Vector2 HistoryChartSize{576, 168};
 
@@ -54,11 +55,17 @@ inline constexpr float ResultColumnX = 430;   // the buttons' centre
 inline constexpr float ResultTableTop = 200;  // below the panel's top edge
 inline constexpr float ResultRowHeight = 124;
 inline constexpr platform::Vector2 ResultRecordSize{500, 100};
+inline constexpr float ResultButtonsBottom = 80;  // above the panel's foot
 
 // The daily result window: the date and the win logo on the left, its buttons on the right.
 inline constexpr platform::Vector2 ScrollSize{1300, 620};
-inline constexpr float ScrollDateX = -230;
-inline constexpr float ScrollColumnX = 390;
+inline constexpr float ScrollDateX = -230;   // the date's and the logo's centre
+inline constexpr float ScrollColumnX = 390;  // the buttons' centre
+inline constexpr float ScrollDateTop = 20;   // below the title band
+inline constexpr platform::Vector2 ScrollDateSize{760, 100};
+inline constexpr float ScrollLogoGap = 10;
+inline constexpr platform::Vector2 ScrollLogoSize{700, 260};
+inline constexpr float ScrollButtonsWidth = 440;
 
 // The win window: a wider band; the words keep their portrait size.
 inline constexpr platform::Vector2 WinBandSize{1500, 340};
