@@ -21,6 +21,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
+#include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "screens/PopUpManager.h"
 
@@ -90,7 +91,11 @@ Rect Ink(const platform::Text& text) {
         lines = std::ceil(words.x / box.width);
     }
     const float w = std::min(words.x, box.width);
-    const float h = words.y * lines;
+    float h = words.y * lines;
+    if (lines > 1 && text.GetText().find('\n') != std::string::npos) {
+        // Paragraphs that wrap: their unwrapped size tells too little, the label's box is what they fill.
+        h = std::min(h, box.height);
+    }
     const int align = static_cast<int>(text.Alignment());
     const float x = align % 3 == 0   ? box.x
                     : align % 3 == 1 ? box.x + (box.width - w) / 2
@@ -134,7 +139,18 @@ Seen Look(GameObject* root) {
             at->second = std::min(at->second, pixels);
         }
         if (!onButton) {
-            seen.words.push_back({text->Owner().Name() + " \"" + text->GetText() + "\"", Ink(*text)});
+            Rect ink = Ink(*text);
+            // A view that scrolls shows only what lies within it.
+            for (GameObject* up = text->Owner().Parent(); up != nullptr && up != root; up = up->Parent()) {
+                if (up->GetComponent<platform::RectMask2D>() != nullptr) {
+                    const Rect view = WorldRect(up->Transform());
+                    const float x0 = std::max(ink.x, view.x), y0 = std::max(ink.y, view.y);
+                    const float x1 = std::min(ink.x + ink.width, view.x + view.width);
+                    const float y1 = std::min(ink.y + ink.height, view.y + view.height);
+                    ink = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+                }
+            }
+            seen.words.push_back({text->Owner().Name() + " \"" + text->GetText().substr(0, 40) + "\"", ink});
         }
     }
     return seen;
@@ -357,6 +373,59 @@ TEST_P(WindowShapesTest, TheDailyResultWindowFitsBothWaysAtItsUprightSize) {
     ASSERT_TRUE(
         harness->StepUntil([] { return GameObject::FindGlobal("CalendarPlayButton") != nullptr; }, 120))
         << "the way back to the calendar";
+}
+
+// The how-to-play page and the rules, upright and on their side; on its side the text scrolls.
+TEST_P(WindowShapesTest, TheTextPagesFitBothWaysAtTheirUprightSize) {
+    const Device& d = GetParam();
+    width = d.shortSide;
+    height = d.longSide;
+    configure = [&](GameSettings& s) {
+        s.orientationType = OrientationType::Auto;
+        s.isHandSet = d.leftHand;
+    };
+    StartApp();
+    platform::Screen::SetSafeAreaOverride(Safe());
+    harness->StepSeconds(1.5);
+    std::map<std::string, Seen> upright;
+    for (bool side : {false, true}) {
+        if (side) {
+            Turn(false);
+        }
+        Press("ManualButton");
+        harness->StepSeconds(1.0);
+        GameObject* manual = GameObject::FindGlobal("ManualWindow");
+        ASSERT_NE(manual, nullptr);
+        const Seen page = Check("how to play", manual->Find("Panel"), manual->Find("Panel"));
+        Press("Rules");
+        harness->StepSeconds(1.0);
+        GameObject* rules = GameObject::FindGlobal("RuleWindow");
+        ASSERT_NE(rules, nullptr);
+        const Seen ruleSeen = Check("rules", rules->Find("Panel"), rules->Find("Panel"));
+        if (!side) {
+            upright["manual"] = page;
+            upright["rules"] = ruleSeen;
+        } else {
+            NotSmaller("how to play", upright["manual"], page);
+            NotSmaller("rules", upright["rules"], ruleSeen);
+            // The text runs on below the view: a drag upwards brings up its end.
+            GameObject* view = rules->Find("Panel/BodyScroll");
+            ASSERT_NE(view, nullptr);
+            platform::RectTransform* content = view->GetComponent<platform::ScrollRect>()->Content();
+            const float before = content->AnchoredPosition().y;
+            const Rect box = WorldRect(view->Transform());
+            const Vector2 from{box.x + box.width / 2, box.y + box.height * 0.2f};
+            const Vector2 to{from.x, box.y + box.height * 0.9f};
+            harness->Drag(from, to, 10);
+            harness->Step(2);
+            EXPECT_GT(content->AnchoredPosition().y, before + 10) << "the rules scroll";
+        }
+        Press("RuleWindow/Panel/Buttons/Back");
+        harness->StepSeconds(1.0);
+        Press("ManualWindow/Panel/Buttons/Back");
+        harness->StepSeconds(1.0);
+        ASSERT_EQ(GameObject::FindGlobal("ManualWindow"), nullptr) << "the pages close";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include "content/windows/LandscapeWindows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/windows/LandscapeWindowsLayout.h"
@@ -13,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "screens/HistoryScreen.h"
 
@@ -276,6 +278,75 @@ void ArrangeDialog(GameObject* window) {
     if (RectTransform* row = Rt(panel, "Buttons")) {
         a->Place(row, row->AnchoredPosition() + Vector2{0, (LL::TouchHeight - row->SizeDelta().y) / 2},
                  {row->SizeDelta().x, LL::TouchHeight});
+        a->buttonRows.push_back(row);
+    }
+}
+
+namespace {
+
+// The height the text takes wrapped at that width, a little more rather than less: each paragraph's
+// lines from its unwrapped width, one more for where a word does not fit, and the empty lines between.
+float WrappedHeight(Text& measure, const std::string& text, float width) {
+    measure.SetText("Mg");
+    const float line = measure.PreferredSize().y;
+    float lines = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string paragraph = text.substr(start, end - start);
+        if (paragraph.empty()) {
+            lines += 1;
+        } else {
+            measure.SetText(paragraph);
+            lines += std::floor(measure.PreferredSize().x / width) + 1;
+        }
+        start = end + 1;
+    }
+    return lines * line * 1.1f + line;
+}
+
+}  // namespace
+
+void ArrangeTextPage(GameObject* window) {
+    GameObject* panel = window->Find("Panel");
+    GameObject* body = panel != nullptr ? panel->Find("Body") : nullptr;
+    Text* words = body != nullptr ? body->GetComponent<Text>() : nullptr;
+    if (words == nullptr) {
+        return;
+    }
+    const Vector2 size = LL::PageSize;
+    WindowArrangement* a = Frame(window, panel, size);
+    a->portraitOnly.push_back(body);
+    const float buttonsY = -size.y / 2 + LL::PanelInset + LL::TouchHeight / 2;
+    const float top = size.y / 2 - LL::PageBodyTop;
+    const float bottom = buttonsY + LL::TouchHeight / 2 + LL::PageBodyGap;
+    // The same words in a view that scrolls; it takes the drags over the text.
+    GameObject* view = Node("BodyScroll", panel, {0, (top + bottom) / 2}, {LL::PageBodyWidth, top - bottom});
+    view->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform* rt = &content->Transform();
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetAnchoredPosition({0, 0});
+    Text* text = Label(content, "Body", "", words->FontSize(), L::Ink, TextAnchor::UpperLeft, {0, 0},
+                       {LL::PageBodyWidth, 10});
+    const float height = WrappedHeight(*text, words->GetText(), LL::PageBodyWidth);
+    text->SetText(words->GetText());
+    RectTransform& label = text->Transform();
+    label.SetAnchors({0.5f, 1}, {0.5f, 1});
+    label.SetPivot({0.5f, 1});
+    label.SetSizeDelta({LL::PageBodyWidth, height});
+    label.SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta({0, height});
+    scroll->SetContent(rt);
+    a->landscapeOnly.push_back(view);
+    if (RectTransform* row = Rt(panel, "Buttons")) {
+        a->Place(row, {0, buttonsY}, {LL::PageBodyWidth, LL::TouchHeight});
         a->buttonRows.push_back(row);
     }
 }

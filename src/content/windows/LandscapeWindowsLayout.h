@@ -67,6 +67,12 @@ inline constexpr float ScrollLogoGap = 10;
 inline constexpr platform::Vector2 ScrollLogoSize{700, 260};
 inline constexpr float ScrollButtonsWidth = 440;
 
+// The rules and the how-to-play page: the text in one wide column that scrolls, the buttons under it.
+inline constexpr platform::Vector2 PageSize{1600, 900};
+inline constexpr float PageBodyTop = 164;  // below the panel's top edge
+inline constexpr float PageBodyWidth = 1480;
+inline constexpr float PageBodyGap = 20;  // between the text and the buttons
+
 // The win window: a wider band; the words keep their portrait size.
 inline constexpr platform::Vector2 WinBandSize{1500, 340};
 }  // namespace landscape_layout

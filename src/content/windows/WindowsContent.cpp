@@ -172,6 +172,7 @@ GameObject* BuildRuleWindow(GameObject* parent) {
     GameObject* window = TextPage(parent, "RuleWindow", "RULES", texts::Rules);
     auto* back = window->AddComponent<BackToHelpScreen>();
     AddChoice(&window->Find("Panel/Buttons")->Transform(), "Back", 0, [back] { back->OnBack(); });
+    landscape_windows::ArrangeTextPage(window);
     return window;
 }
 
@@ -181,6 +182,7 @@ GameObject* BuildManualWindow(GameObject* parent) {
     auto* row = &window->Find("Panel/Buttons")->Transform();
     AddChoice(row, "Rules", 4, [manual] { manual->OnRule(); });
     AddChoice(row, "Back", 0, [manual] { manual->OnBack(); });
+    landscape_windows::ArrangeTextPage(window);
     return window;
 }
 
