@@ -22,7 +22,7 @@ inline constexpr float StatusColumnWidth = 340;
 // The winnable indicator's strip above the bottom panel.
 inline constexpr platform::Vector2 WinnableSize{720, 48};
 inline constexpr platform::Vector2 WinnablePosition{-140, 200};
-inline constexpr int WinnableFontSize = 30;
+inline constexpr int WinnableFontSize = 27;
 
 // The bottom panel: a row of buttons; closed it slides below the screen edge.
 inline constexpr float BottomPanelHeight = 170;
