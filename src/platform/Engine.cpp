@@ -176,19 +176,28 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-std::vector<Component*> Engine::SnapshotComponents() const {
-    std::vector<Component*> out;
-    out.reserve(512);
-    for (Scene* scene : {scene_.get(), persistent_.get()}) {
-        for (GameObject* root : scene->Roots()) {
-            CollectComponents(*root, out);
+std::shared_ptr<const std::vector<Component*>> Engine::SnapshotComponents() const {
+    // Whatever adds, removes, activates or moves a node or a component notes a change, and nothing
+    // is freed without one, so an unchanged count means the same components: a still frame and its
+    // fixed steps skip the walk.
+    if (!components_ || componentsChangeCount_ != GameObject::ChangeCount()) {
+        auto out = std::make_shared<std::vector<Component*>>();
+        out->reserve(components_ ? components_->size() : 512);
+        for (Scene* scene : {scene_.get(), persistent_.get()}) {
+            for (GameObject* root : scene->Roots()) {
+                CollectComponents(*root, *out);
+            }
         }
+        components_ = std::move(out);
+        componentsChangeCount_ = GameObject::ChangeCount();
+        ++componentWalks_;
     }
-    return out;
+    return components_;
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
-    for (Component* c : SnapshotComponents()) {
+    const auto components = SnapshotComponents();  // held: a call below may walk the tree afresh
+    for (Component* c : *components) {
         if (c->IsActiveAndEnabled()) {
             fn(*c);
         }
@@ -196,7 +205,8 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
 }
 
 void Engine::RunStarts() {
-    for (Component* c : SnapshotComponents()) {
+    const auto components = SnapshotComponents();
+    for (Component* c : *components) {
         if (!c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
@@ -764,6 +774,9 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     double last = now();
+    // Still for this long, the loop sleeps; a few frames, so that a frame between two pointer moves
+    // does not put it to sleep.
+    constexpr double kStillBeforeSleeping = 0.1;
     double stillSince = -1;
     bool slept = false;
     int64_t frames = 0;
@@ -785,7 +798,7 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
         } else {
             stillSince = -1;
         }
-        if (stillSince >= 0 && end - stillSince >= 1.0 && options.maxFrames < 0) {
+        if (stillSince >= 0 && end - stillSince >= kStillBeforeSleeping && options.maxFrames < 0) {
             // Nothing moves: wait for input, timed work or the next second.
             double wait = 1.0;
             double timed = engine.SecondsUntilTimedWork();
