@@ -24,6 +24,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 namespace {
 Engine* g_current = nullptr;
@@ -101,7 +105,27 @@ bool Engine::Exists() {
     return g_current != nullptr;
 }
 
+namespace {
+// Start-up paints every picture into a large buffer that goes once uploaded. glibc raises its
+// threshold for giving such buffers their own pages after the first is freed, and the later ones
+// then stay in the heap as free space that is never returned: keep the threshold where it is.
+void KeepLargeBuffersOutOfTheHeap() {
+#if defined(__GLIBC__)
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1; }();
+    (void)once;
+#endif
+}
+
+// What start-up freed in the heap goes back to the system, once, when the program first rests.
+void ReturnFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+}  // namespace
+
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    KeepLargeBuffersOutOfTheHeap();
     if (g_current) {
         throw std::logic_error("An engine is running already; only one may exist at a time");
     }
@@ -779,6 +803,7 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
     constexpr double kStillBeforeSleeping = 0.1;
     double stillSince = -1;
     bool slept = false;
+    bool restedOnce = false;
     int64_t frames = 0;
     while (!Application::IsQuitting() && (options.maxFrames < 0 || frames < options.maxFrames)) {
         double frameStart = now();
@@ -806,6 +831,10 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
                 wait = std::min(wait, timed);
             }
             int ms = std::max(1, static_cast<int>(wait * 1000));
+            if (!restedOnce) {
+                restedOnce = true;
+                ReturnFreedHeap();
+            }
             if (engine.GetRenderer() && engine.GetRenderer()->Window()) {
                 SDL_WaitEventTimeout(nullptr, ms);
             } else {
