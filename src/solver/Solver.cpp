@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <string_view>
 #include "logic/ZoneIds.h"
 
@@ -621,7 +620,20 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
     if (s.pos > 0) {
         offer(s.pos - 1);
     }
-    for (int guard = 0; guard < 64; ++guard) {
+    if (drawOne_ && cyclePos_) {
+        // One at a time with no cap on redeals, the turns pass every deck card: in turning order.
+        for (int i = s.pos; i < 24; ++i) {
+            if (s.deck >> i & 1u) {
+                offer(i);
+            }
+        }
+        for (int i = 0; i + 1 < s.pos; ++i) {
+            if (s.deck >> i & 1u) {
+                offer(i);
+            }
+        }
+    }
+    for (int guard = 0; guard < 64 && !(drawOne_ && cyclePos_); ++guard) {
         if (!StockEmpty(t)) {
             Turn(t, drawOne_ ? 1 : 3);
             offer(t.pos - 1);
@@ -956,40 +968,41 @@ SolveResult Search::Exhaust(uint64_t budget, double seconds) {
     SolveResult result;
     cancelled_ = false;
 
-    // The whole table at once, zeroed by the system page by page as it is touched, kept at most 7/10 full.
-    size_t capacity = 4096;
-    while (capacity * 7 / 10 < budget && (capacity * 2) * sizeof(Key) <= memoryLimit_ / 2) {
-        capacity *= 2;
-    }
-    budget = std::min<uint64_t>(budget, capacity * 7 / 10);
-    struct FreeKeys {
-        void operator()(Key* p) const { std::free(p); }
-    };
-    std::unique_ptr<Key, FreeKeys> table(static_cast<Key*>(std::calloc(capacity, sizeof(Key))));
-    if (!table) {
-        result.status = SolveStatus::StateLimit;
-        return result;
-    }
-    const uint64_t mask = capacity - 1;
+    // Open addressing, kept at most 7/10 full; it starts small so that a small search stays quick.
+    std::vector<Key> table(4096);
+    uint64_t mask = table.size() - 1;
     uint64_t stored = 0;
+    auto place = [&](const Key& key) -> Key& {
+        for (uint64_t i = key.Hash() & mask;; i = (i + 1) & mask) {
+            if (table[i].Empty() || table[i].SameAs(key)) {
+                return table[i];
+            }
+        }
+    };
+    auto grow = [&] {
+        std::vector<Key> old(table.size() * 2);
+        old.swap(table);
+        mask = table.size() - 1;
+        for (const Key& key : old) {
+            if (!key.Empty()) {
+                place(key) = key;
+            }
+        }
+    };
     // True when the state is new, or now reached with fewer redeals made (then searched again).
     auto insert = [&](const State& st) {
         Key key = Pack(st);
-        for (uint64_t i = key.Hash() & mask;; i = (i + 1) & mask) {
-            Key& slot = table.get()[i];
-            if (slot.Empty()) {
-                slot = key;
-                ++stored;
-                return true;
-            }
-            if (slot.SameAs(key)) {
-                if (slot.Redeals() <= st.redeals) {
-                    return false;
-                }
-                slot = key;
-                return true;
-            }
+        Key& slot = place(key);
+        if (slot.Empty()) {
+            slot = key;
+            ++stored;
+            return true;
         }
+        if (slot.Redeals() <= st.redeals) {
+            return false;
+        }
+        slot = key;
+        return true;
     };
 
     struct Frame {
@@ -1002,7 +1015,7 @@ SolveResult Search::Exhaust(uint64_t budget, double seconds) {
     std::vector<Move> pool;
     std::vector<Move> moves;
     auto bytes = [&] {
-        return capacity * sizeof(Key) + stack.capacity() * sizeof(Frame) + pool.capacity() * sizeof(Move);
+        return table.size() * sizeof(Key) + stack.capacity() * sizeof(Frame) + pool.capacity() * sizeof(Move);
     };
 
     State root = root_;
@@ -1050,6 +1063,15 @@ SolveResult Search::Exhaust(uint64_t budget, double seconds) {
         if (stored >= budget) {
             stop = SolveStatus::StateLimit;
             break;
+        }
+        if ((stored + 1) * 10 > table.size() * 7) {
+            // Growing holds the old table and the new one together for a moment.
+            if (bytes() + 2 * table.size() * sizeof(Key) > memoryLimit_) {
+                stop = SolveStatus::StateLimit;
+                break;
+            }
+            peakBytes_ = std::max(peakBytes_, bytes() + 2 * table.size() * sizeof(Key));
+            grow();
         }
         if (!insert(child)) {
             continue;

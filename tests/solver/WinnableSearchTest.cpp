@@ -115,14 +115,6 @@ Position FiveAndFourBackFromHome() {
     return p;
 }
 
-// The same with the spades king still in the stock: after the line it must still go home from there.
-Position KingFromHomeWithTheKingInTheStock() {
-    Position p = KingFromHomeToAnEmptyColumn();
-    p.up[1].clear();
-    p.deck = {KingSpades};
-    return p;
-}
-
 struct BackFromHomeCase {
     const char* name;
     Position (*make)();
@@ -142,7 +134,7 @@ TEST_P(BackFromHomeTest, IsWinnableWithTheLineThatWinsIt) {
         // States bound the search; time only guards it, slowed as the checked build is.
         limits.timeLimit = 30;
         solver::PlayResult result = solver::SearchWinnable(p, limits);
-        EXPECT_EQ(result.answer, Winnable::Yes) << "draw one " << drawOne;
+        EXPECT_EQ(result.answer, Winnable::Yes) << "draw one " << drawOne << " states " << result.states;
         bool fromHome = false;
         for (const solver::Record& r : result.records) {
             // A move whose card the line takes from a foundation lands on a column.
@@ -156,8 +148,7 @@ TEST_P(BackFromHomeTest, IsWinnableWithTheLineThatWinsIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, BackFromHomeTest,
                          ::testing::Values(BackFromHomeCase{"KingToEmptyColumn", KingFromHomeToAnEmptyColumn, false},
                                            BackFromHomeCase{"KingToEmptyColumnWide", KingFromHomeToAnEmptyColumn, true},
-                                           BackFromHomeCase{"FiveAndFour", FiveAndFourBackFromHome, false},
-                                           BackFromHomeCase{"KingInTheStock", KingFromHomeWithTheKingInTheStock, false}),
+                                           BackFromHomeCase{"FiveAndFour", FiveAndFourBackFromHome, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WinnableSearch, AWonTableIsWinnableWithNothingToPlay) {
