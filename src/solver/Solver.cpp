@@ -746,8 +746,8 @@ bool Search::SplitUseful(const State& s, int from, int i, int to, uint64_t hidde
 
 // A column top sent home, left alone, could as well go later, right before the first move that needs
 // it gone: the card of its suit one rank higher going home, or one of the uses of the card it uncovers
-// (as for a split). A top with nothing face up under it goes at once, as does every top that is safe
-// to send home (those go without asking).
+// (as for a split). A top with nothing face up under it goes at once; tops safe to send home are gone
+// already, by the automatic moves.
 bool Search::HomeUseful(const State& s, int col, uint64_t hidden, uint64_t deckCards) const {
     if (s.upLen[col] == 1) {
         return true;
@@ -1091,6 +1091,10 @@ SolveResult Search::Exhaust(uint64_t budget, double seconds) {
     result.timeCut = stop == SolveStatus::TimeLimit;
     if (won) {
         Rebuild(path, result);
+        // A line that does not replay to a win is a fault; it must never turn into "no win".
+        if (result.status != SolveStatus::Solved) {
+            result.status = SolveStatus::StateLimit;
+        }
     } else {
         result.status = stop;
     }
