@@ -19,6 +19,11 @@ public:
     void SetColor(Color c);
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    // An invisible margin that widens its parent control's touch rectangle beyond the drawn picture. Where it
+    // lies over something drawn of a neighbouring control (one under the same container), the neighbour
+    // takes the press: a margin never steals a press from a picture beside it.
+    bool TouchPadding() const { return touchPadding_; }
+    void SetTouchPadding(bool on) { touchPadding_ = on; }
     // A second colour multiplied in by the toolkit (a button's pressed tint); white when idle.
     Color Tint() const { return tint_; }
     void SetTint(Color c);
@@ -34,6 +39,7 @@ protected:
     Color color_{1, 1, 1, 1};
     Color tint_{1, 1, 1, 1};
     bool raycastTarget_ = true;
+    bool touchPadding_ = false;
 };
 
 }  // namespace platform

@@ -371,8 +371,12 @@ GameObject* BuildHudTree(GameObject* parent) {
     GameObject* heightNode = GameObject::Create("MenuHeight", menuNode);
     heightNode->AddComponent<platform::LayoutElement>();
     menu->height = heightNode;
+    GameObject* rowsNode = GameObject::Create("MenuRows", menuNode);
+    Place(rowsNode->Transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    menu->rows = &rowsNode->Transform();
+    menu->landscapeRowsDrop = L::MenuLandscapeRowsDrop;
     for (int i = 0; i < L::MenuRows; ++i) {
-        GameObject* row = GameObject::Create("MenuRow" + std::to_string(i), menuNode);
+        GameObject* row = GameObject::Create("MenuRow" + std::to_string(i), rowsNode);
         Place(row->Transform(), {0.5f, 0.5f},
               {0, static_cast<float>(L::MenuRows - 1 - i) * L::MenuRowPitch + L::MenuRowSize.y / 2},
               L::MenuRowSize);
@@ -626,6 +630,9 @@ void BuildStageScene() {
         BuildFpsDisplay();
     }
     IGameWindows* windows = AddWindowsToStage(parts);
+    // Every control of the HUD, the menus and the windows is easy to hit on any screen.
+    GiveMinimumTouchSize(hudRoot);
+    GiveMinimumTouchSize(GameObject::FindGlobal("PopUpWindow"));
     WireStage(parts, table.canvas, *stageOrientation, windows);
     auto* keys = hudRoot->AddComponent<KeyboardShortcuts>();
     keys->hud = parts.hud;

@@ -58,6 +58,9 @@ inline constexpr float LandscapeButtonPitch = 130;
 inline constexpr float LandscapeBottomPanelWidth = 7 * LandscapeButtonPitch + 60;
 // In the bottom corner beside the panel, under the side piles.
 inline constexpr platform::Vector2 LandscapeAutoCompletePosition{-170, 65};
+// The game menu's rows stand just above the lower landscape bottom panel, so that the top row stays
+// clear of the top panel and its manual button.
+inline constexpr float MenuLandscapeRowsDrop = MenuBottomY - (LandscapeBottomPanelHeight + 10);
 
 // "No hints" sign in the middle of the table, hidden again after this long.
 inline constexpr platform::Vector2 NoHintsSize{520, 120};
