@@ -192,7 +192,8 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     // Whether the table can still be won, in a strip above the bottom panel and left of the auto-complete
     // button; hidden while unknown.
     GameObject* winnable = GameObject::Create("WinnableIndicator", layout);
-    Place(winnable->Transform(), {0.5f, 0}, L::WinnablePosition, L::WinnableSize);
+    Place(winnable->Transform(), {0.5f, 0}, landscape ? L::LandscapeWinnablePosition : L::WinnablePosition,
+          L::WinnableSize);
     auto* winnableImage = winnable->AddComponent<Image>();
     winnableImage->SetColor({0, 0, 0, 0.45f});
     winnableImage->SetRaycastTarget(false);

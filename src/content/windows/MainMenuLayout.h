@@ -41,6 +41,6 @@ inline constexpr platform::Vector2 LandscapeButtonSize{620, 180};
 inline constexpr float LandscapeButtonGap = 30;
 inline constexpr int LandscapeButtonFont = 56;
 inline constexpr platform::Vector2 LandscapeDebugSize{400, 180};
-inline constexpr int LandscapeDebugFont = 40;
+inline constexpr int LandscapeDebugFont = 36;
 
 }  // namespace main_menu_layout
