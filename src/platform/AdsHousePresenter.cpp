@@ -218,10 +218,19 @@ void AdsHousePresenter::FollowShorterSide() {
     if (scaler == nullptr) {
         return;
     }
-    const float match = Screen::Width() > Screen::Height() ? 1.0f : 0.0f;
-    if (scaler->MatchWidthOrHeight() != match) {
-        scaler->SetMatchWidthOrHeight(match);
-        scaler->Apply();
+    const bool landscape = Screen::Width() > Screen::Height();
+    const float match = landscape ? 1.0f : 0.0f;
+    if (scaler->MatchWidthOrHeight() == match) {
+        return;
+    }
+    scaler->SetMatchWidthOrHeight(match);
+    scaler->Apply();
+    // On its side the page is 1080 units high: a smaller promo keeps clear of the marks at the top and
+    // leaves room for the words under it.
+    if (GameObject* promo = page_ ? page_->Find("Ad Promo") : nullptr) {
+        RectTransform& rt = promo->Transform();
+        rt.SetSizeDelta(landscape ? Vector2{520, 520} : Vector2{760, 760});
+        rt.SetAnchoredPosition({0, landscape ? 140.0f : 200.0f});
     }
 }
 
