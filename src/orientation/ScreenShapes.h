@@ -6,7 +6,6 @@
 namespace platform {
 class CanvasScaler;
 class GameObject;
-class Image;
 class RectTransform;
 }  // namespace platform
 

@@ -19,9 +19,9 @@ public:
     void SetColor(Color c);
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
-    // An invisible margin that widens its parent control's touch rectangle beyond the drawn picture. Where it
-    // lies over something drawn of a neighbouring control (one under the same container), the neighbour
-    // takes the press: a margin never steals a press from a picture beside it.
+    // An invisible margin that widens its parent control's touch rectangle beyond the drawn picture. Where
+    // it lies over the picture of a control beside it, that control takes the press (not one behind the
+    // whole control, such as a window's backdrop): a margin never steals a press from a neighbour.
     bool TouchPadding() const { return touchPadding_; }
     void SetTouchPadding(bool on) { touchPadding_ = on; }
     // A second colour multiplied in by the toolkit (a button's pressed tint); white when idle.
