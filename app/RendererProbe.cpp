@@ -71,27 +71,25 @@ void Keep(const std::filesystem::path& file, const std::string& key, const std::
 
 }  // namespace
 
-std::string ProbeOpenGlInChild(const std::filesystem::path& dataFolder) {
+std::optional<std::string> ProbeOpenGlInChild(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "renderer-probe";
     const std::string key = DisplayKey();
     std::string storedKey, stored;
+    bool known = false;
     {
         std::ifstream in(file);
-        std::getline(in, storedKey);
-        std::getline(in, stored);
+        known = std::getline(in, storedKey) && storedKey == key && std::getline(in, stored);
     }
-    if (storedKey == key) {
-        g_refresh = std::async(std::launch::async, [file, key, stored] {
-            std::string now = AskChild();
-            if (now != stored) {
-                Keep(file, key, now);
-            }
-        });
-        return stored;
+    g_refresh = std::async(std::launch::async, [file, key, stored, known] {
+        std::string now = AskChild();
+        if (!known || now != stored) {
+            Keep(file, key, now);
+        }
+    });
+    if (!known) {
+        return std::nullopt;
     }
-    std::string answer = AskChild();
-    Keep(file, key, answer);
-    return answer;
+    return stored;
 }
 
 void FinishRendererProbe() {

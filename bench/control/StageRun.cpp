@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "RendererProbe.h"
 #include "content/settings/GameSettingsAsset.h"
 #include "content/stage/StageScene.h"
 #include "control/StageManager.h"
@@ -64,9 +65,12 @@ bool Dealt() {
 
 // Arguments: none (headless), or "--window software|accelerated|auto": the real window (under a
 // display) with that renderer, and the audio device as the program opens it (dummy driver unless
-// SDL_AUDIODRIVER says otherwise).
+// SDL_AUDIODRIVER says otherwise); auto asks a child process what OpenGL draws with, as the program does.
 int main(int argc, char** argv) {
     using namespace platform;
+    if (argc == 2 && std::string(argv[1]) == kProbeFlag) {
+        return RunRendererProbe();
+    }
     const auto start = std::chrono::steady_clock::now();
     bool window = argc > 2 && std::string(argv[1]) == "--window";
     RendererChoice choice = RendererChoice::Auto;
@@ -87,6 +91,7 @@ int main(int argc, char** argv) {
     options.renderer = choice;
     if (window) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Renderer::SetOpenGlProbe([folder] { return ProbeOpenGlInChild(folder); });
     }
     {
         Engine engine(options);
@@ -110,6 +115,7 @@ int main(int argc, char** argv) {
         double stillStartCpu = -1;
         double stillStartReal = 0;
         double stillCpu = 0;
+        long stillRss = 0;
         LoopOptions loop;
         loop.afterFrame = [&](int64_t) {
             double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -130,6 +136,7 @@ int main(int argc, char** argv) {
             }
             if (stillStartCpu >= 0 && now - stillStartReal >= 10.0) {
                 stillCpu = CpuSeconds() - stillStartCpu;
+                stillRss = ResidentKiB();
                 Application::Quit();
             }
         };
@@ -138,11 +145,13 @@ int main(int argc, char** argv) {
                     firstTable * 1000);
         std::printf("start-up to the first dealt frame: %.0f ms (CPU %.0f ms; the deal animation included)\n",
                     firstDealt * 1000, firstDealtCpu * 1000);
-        std::printf("resident memory after dealing: %.1f MB\n", static_cast<double>(rss) / 1024.0);
+        std::printf("resident memory after dealing: %.1f MiB, once the table rested 10 s: %.1f MiB\n",
+                    static_cast<double>(rss) / 1024.0, static_cast<double>(stillRss) / 1024.0);
         std::printf("CPU of a still table over 10 s: %.3f s\n", stillCpu);
         PlayerPrefs::Close();
         Audio::Shutdown();
     }
+    FinishRendererProbe();
     std::filesystem::remove_all(folder);
     return 0;
 }

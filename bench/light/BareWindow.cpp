@@ -1,6 +1,8 @@
 // A bare SDL2 window presenting one frame, the way any SDL2 program starts: the yardstick for the
 // game's start-up. Prints "first frame" once it is shown, then its resident memory, and exits
-// (or, with --stay, waits for its input to close).
+// (or, with --stay, waits for its input to close). With --textured the frame also blends one
+// card-sized picture, which on a software rasterizer behind OpenGL is the first to compile a
+// shader: the floor of any program that draws a picture that way.
 #include <SDL.h>
 
 #include <cstdio>
@@ -22,7 +24,11 @@ long ResidentKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool stay = argc > 1 && std::strcmp(argv[1], "--stay") == 0;
+    bool stay = false, textured = false;
+    for (int i = 1; i < argc; ++i) {
+        stay = stay || std::strcmp(argv[i], "--stay") == 0;
+        textured = textured || std::strcmp(argv[i], "--textured") == 0;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
@@ -36,6 +42,18 @@ int main(int argc, char** argv) {
     }
     SDL_SetRenderDrawColor(renderer, 13, 64, 31, 255);
     SDL_RenderClear(renderer);
+    if (textured) {
+        static Uint32 pixels[97 * 136];
+        for (Uint32& p : pixels) {
+            p = 0xC0F0F0F0u;
+        }
+        SDL_Texture* picture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 97, 136);
+        SDL_UpdateTexture(picture, nullptr, pixels, 97 * 4);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_Rect place{40, 40, 97, 136};
+        SDL_RenderCopy(renderer, picture, nullptr, &place);
+    }
     SDL_RenderPresent(renderer);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);

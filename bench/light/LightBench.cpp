@@ -114,10 +114,10 @@ void BM_WindowDealUnderCoverFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowDealUnderCoverFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The time a play takes to wake the sleeping audio device (SDL_AUDIODRIVER picks it; dummy when
-// unset): from paused (argument 0), closed (1), or while it is closing (2: the play comes just as
-// the device closes and waits for it). The clip then starts with the device's next buffer, as any
-// clip does.
+// A play that wakes the sleeping audio device (SDL_AUDIODRIVER picks it; dummy when unset): the
+// time is the play's call on the main thread, and wake_ms the time from the call to the device's
+// first buffer mixed with the clip in it. Argument 0: the play comes as the device has just gone
+// to sleep; 1: after 200 ms of silence.
 void BM_AudioWake(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     double now = 0;
@@ -132,24 +132,33 @@ void BM_AudioWake(benchmark::State& state) {
     clip->samples.assign(441, 1000);
     platform::AudioSource source;
     source.SetClip(clip);
+    double wakeMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         source.Stop();
         platform::Audio::Idle();
-        if (state.range(0) >= 1) {
-            now += 2;
-            platform::Audio::Idle();
-        }
+        now += 2;
+        platform::Audio::Idle();
         if (state.range(0) == 1) {
-            SDL_Delay(200);  // closed by now
+            SDL_Delay(200);
         }
+        const int64_t passes = platform::Audio::MixPasses();
+        const uint64_t start = SDL_GetPerformanceCounter();
         state.ResumeTiming();
         source.Play();
+        state.PauseTiming();
+        while (platform::Audio::MixPasses() == passes) {
+            SDL_Delay(0);
+        }
+        wakeMs += static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e3 /
+                  static_cast<double>(SDL_GetPerformanceFrequency());
+        state.ResumeTiming();
     }
+    state.counters["wake_ms"] = benchmark::Counter(wakeMs, benchmark::Counter::kAvgIterations);
     platform::Audio::Shutdown();
     platform::Audio::SetClock(nullptr);
 }
-BENCHMARK(BM_AudioWake)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AudioWake)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

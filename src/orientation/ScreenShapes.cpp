@@ -6,7 +6,9 @@
 #include "orientation/DeviceOrientationHandler.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Layout.h"
+#include "platform/PointerEvents.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 
@@ -153,5 +155,79 @@ void ShrinkToFitParent::Update() {
     const float s = std::min({1.0f, (room.x - 2 * margin) / size.x, (room.y - 2 * margin) / size.y});
     if (s > 0 && std::abs(rt.LocalScale().x - s) > 0.001f) {
         rt.SetLocalScale({s, s, 1});
+    }
+}
+
+float PointPixels() {
+    constexpr float PhonePoints = 360;
+    constexpr float TabletPoints = 768;
+    const float shorter = static_cast<float>(std::min(platform::Screen::Width(), platform::Screen::Height()));
+    if (shorter <= 0) {
+        return 1;
+    }
+    return shorter /
+           (ClassifyAspect(ScreenAspectRatio()) == AspectClass::Tablet ? TabletPoints : PhonePoints);
+}
+
+void MinimumTouchSize::Start() {
+    platform::GameObject* node = platform::GameObject::Create(AreaName, &Owner());
+    node->SetAsFirstSibling();
+    platform::RectTransform& rt = node->Transform();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchoredPosition({0, 0});
+    rt.SetSizeDelta({0, 0});
+    auto* image = node->AddComponent<platform::Image>();
+    image->SetColor({0, 0, 0, 0});
+    image->SetTouchPadding(true);
+    // Never laid out by a group the control may hold.
+    node->AddComponent<platform::LayoutElement>()->ignoreLayout = true;
+    area_ = &rt;
+    Update();
+}
+
+void MinimumTouchSize::Update() {
+    if (area_ == nullptr) {
+        return;
+    }
+    const platform::Vector3 scale = Owner().Transform().LossyScale();
+    const float sx = std::abs(scale.x);
+    const float sy = std::abs(scale.y);
+    if (sx <= 0 || sy <= 0) {
+        return;
+    }
+    const float need = points * PointPixels();
+    const platform::Vector2 size = Owner().Transform().Size();
+    const platform::Vector2 grow{std::max(0.0f, need / sx - size.x), std::max(0.0f, need / sy - size.y)};
+    const platform::Vector2 now = area_->SizeDelta();
+    // A slack of a hundredth of a pixel: the pulse of a growing button must not set it every frame for
+    // nothing.
+    if (std::abs(now.x - grow.x) * sx > 0.01f || std::abs(now.y - grow.y) * sy > 0.01f) {
+        area_->SetSizeDelta(grow);
+    }
+}
+
+namespace {
+bool TakesPresses(const platform::GameObject& node) {
+    for (const auto& c : node.Components()) {
+        if (dynamic_cast<platform::IPointerClickHandler*>(c.get()) != nullptr ||
+            dynamic_cast<platform::IPointerDownHandler*>(c.get()) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void GiveMinimumTouchSize(platform::GameObject* root) {
+    if (root == nullptr) {
+        return;
+    }
+    if (TakesPresses(*root) && root->GetComponent<MinimumTouchSize>() == nullptr &&
+        root->Name() != MinimumTouchSize::AreaName) {
+        root->AddComponent<MinimumTouchSize>();
+    }
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        GiveMinimumTouchSize(root->Child(i));
     }
 }

@@ -5,6 +5,7 @@
 
 namespace platform {
 class CanvasScaler;
+class GameObject;
 class RectTransform;
 }  // namespace platform
 
@@ -115,3 +116,26 @@ public:
     void Start() override { Update(); }
     void Update() override;
 };
+
+// Window pixels of one point, the unit a fingertip is measured in: the shorter side of a phone spans 360
+// points, that of a tablet (aspect up to 1.5) 768, whichever way the device is held.
+float PointPixels();
+
+// Keeps its control's touch rectangle at least `points` points on each side on screen, centred on the
+// control, through an invisible child that takes the presses around the drawn picture (which keeps its
+// size): a control drawn small on a small or far-scaled screen is still easy to hit.
+class MinimumTouchSize : public platform::Component {
+public:
+    static constexpr float FingerPoints = 44;
+    static constexpr const char* AreaName = "TouchArea";
+    float points = FingerPoints;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    platform::RectTransform* area_ = nullptr;
+};
+
+// Gives every control under root that takes a press (a click or a press handler) a MinimumTouchSize.
+void GiveMinimumTouchSize(platform::GameObject* root);

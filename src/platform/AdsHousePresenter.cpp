@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -21,8 +22,10 @@ namespace platform {
 namespace {
 
 constexpr const char* kRootName = "House Ads";
-// A density-independent pixel in the canvas's units: the reference width spans 360 of them.
+// A density-independent pixel in the canvas's units: the screen's shorter side spans 360 of them, as a
+// device's does whichever way it is held, so a banner is as tall on a phone on its side as upright.
 constexpr float kUnitsPerDp = 3.0f;
+constexpr float kShorterSideUnits = 1080;
 
 struct Promo {
     const char* headline;
@@ -177,7 +180,7 @@ AdsHousePresenter* AdsHousePresenter::Install() {
     Canvas* canvas = root->AddComponent<Canvas>();
     canvas->SetSortingOrder(CanvasSortingOrder);
     CanvasScaler* scaler = root->AddComponent<CanvasScaler>();
-    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetReferenceResolution({kShorterSideUnits, kShorterSideUnits});
     scaler->SetMatchWidthOrHeight(0);
     AdsHousePresenter* presenter = root->AddComponent<AdsHousePresenter>();
     g_installed = presenter;
@@ -192,6 +195,7 @@ AdsHousePresenter::~AdsHousePresenter() {
 
 void AdsHousePresenter::Awake() {
     Build();
+    FollowShorterSide();
 }
 
 void AdsHousePresenter::OnEnable() {
@@ -205,7 +209,29 @@ void AdsHousePresenter::OnDestroy() {
 }
 
 void AdsHousePresenter::Update() {
+    FollowShorterSide();
     AdsSdk::Update(Time::UnscaledDeltaTime());
+}
+
+void AdsHousePresenter::FollowShorterSide() {
+    auto* scaler = GetComponent<CanvasScaler>();
+    if (scaler == nullptr) {
+        return;
+    }
+    const bool landscape = Screen::Width() > Screen::Height();
+    const float match = landscape ? 1.0f : 0.0f;
+    if (scaler->MatchWidthOrHeight() == match) {
+        return;
+    }
+    scaler->SetMatchWidthOrHeight(match);
+    scaler->Apply();
+    // On its side the page is 1080 units high: a smaller promo keeps clear of the marks at the top and
+    // leaves room for the words under it.
+    if (GameObject* promo = page_ ? page_->Find("Ad Promo") : nullptr) {
+        RectTransform& rt = promo->Transform();
+        rt.SetSizeDelta(landscape ? Vector2{520, 520} : Vector2{760, 760});
+        rt.SetAnchoredPosition({0, landscape ? 140.0f : 200.0f});
+    }
 }
 
 void AdsHousePresenter::Build() {

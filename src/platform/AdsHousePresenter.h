@@ -31,6 +31,8 @@ public:
 
 private:
     void Build();
+    // The canvas follows the screen's shorter side.
+    void FollowShorterSide();
     void PlaceBanner(const AdsPresentation::Strip& strip);
 
     Ref<GameObject> page_;

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <future>
+#include <atomic>
 
 namespace platform {
 namespace {
@@ -36,35 +36,32 @@ public:
     MixerAudioBackend(int frequency, Uint16 format, int channels)
         : frequency_(frequency), format_(format), channels_(channels) {
         SetUpChannels();
+        Mix_SetPostMix(CountPass, nullptr);
     }
     ~MixerAudioBackend() override {
-        if (closing_.valid()) {
-            closing_.wait();
-        }
-        if (state_ != Audio::DeviceState::Closed) {
-            Mix_HaltChannel(-1);
-        }
+        Mix_SetPostMix(nullptr, nullptr);
+        Release();  // closing the device waits for its thread, which must not be stopped
+        Mix_HaltChannel(-1);
         for (auto& [clip, entry] : cache_) {
             Mix_FreeChunk(entry.chunk);
         }
     }
 
-    static constexpr int kBufferSamples = 1024;
+    // A clip waits at most one buffer to start: 512 samples are 11.6 ms at 44.1 kHz.
+    static constexpr int kBufferSamples = 512;
 
     Audio::DeviceState State() const { return state_; }
 
-    // With nothing playing the device is paused at once (no mixing), and closed once silent for
-    // a while: a paused SDL device still wakes its thread for every buffer. Closing waits for
-    // that thread, so it is done beside the game's frames.
-    void Idle(double now) {
+    // With nothing playing the device is paused and its thread held: SDL's thread takes the
+    // device's lock before every buffer, paused or not, so holding the lock stops it there, with
+    // no wake-ups, and letting go starts it at once. The device stays open, so a play neither
+    // waits for a close nor for an open.
+    void Idle() {
         if (state_ == Audio::DeviceState::Running && Mix_Playing(-1) == 0) {
             device_ = MixerDevice();
             SDL_PauseAudioDevice(device_, 1);
+            SDL_LockAudioDevice(device_);
             state_ = Audio::DeviceState::Paused;
-            pausedAt_ = now;
-        } else if (state_ == Audio::DeviceState::Paused && now - pausedAt_ >= kSecondsBeforeClosing) {
-            state_ = Audio::DeviceState::Closed;
-            closing_ = std::async(std::launch::async, [] { Mix_CloseAudio(); });
         }
     }
 
@@ -72,21 +69,21 @@ public:
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
     void Play(int channel, const AudioClipPtr& clip, float volume) override {
-        Mix_Chunk* chunk = Wake() ? ChunkOf(clip) : nullptr;
+        Mix_Chunk* chunk = ChunkOf(clip);
         if (chunk == nullptr) {
-            if (state_ != Audio::DeviceState::Closed) {
-                Mix_HaltChannel(channel);
-            }
+            Mix_HaltChannel(channel);
             return;
         }
         Mix_Volume(channel, MixerVolume(volume));
         if (Mix_PlayChannel(channel, chunk, 0) < 0) {
             Log::Error(std::string("Audio: cannot play \"") + clip->name + "\": " + Mix_GetError());
+            return;
         }
+        Release();  // the clip is in place before the thread's next buffer
     }
 
     void PlayOneShot(int channel, const AudioClipPtr& clip, float volume) override {
-        Mix_Chunk* chunk = Wake() ? ChunkOf(clip) : nullptr;
+        Mix_Chunk* chunk = ChunkOf(clip);
         if (chunk == nullptr) {
             return;
         }
@@ -103,12 +100,10 @@ public:
             return;
         }
         oneShotOwner_[voice] = channel;
+        Release();
     }
 
     void Stop(int channel) override {
-        if (state_ == Audio::DeviceState::Closed) {
-            return;  // nothing plays
-        }
         Mix_HaltChannel(channel);
         for (auto& [voice, owner] : oneShotOwner_) {
             if (owner == channel) {
@@ -118,16 +113,9 @@ public:
         }
     }
 
-    void SetVolume(int channel, float volume) override {
-        if (state_ != Audio::DeviceState::Closed) {  // a play sets the volume again
-            Mix_Volume(channel, MixerVolume(volume));
-        }
-    }
+    void SetVolume(int channel, float volume) override { Mix_Volume(channel, MixerVolume(volume)); }
 
     bool IsPlaying(int channel) const override {
-        if (state_ == Audio::DeviceState::Closed) {
-            return false;
-        }
         if (Mix_Playing(channel) != 0) {
             return true;
         }
@@ -139,8 +127,10 @@ public:
         return false;
     }
 
+    static int64_t Passes() { return passes_.load(); }
+
 private:
-    static constexpr double kSecondsBeforeClosing = 1.0;
+    static void CountPass(void*, Uint8*, int) { passes_.fetch_add(1); }
 
     void SetUpChannels() {
         Mix_AllocateChannels(Audio::SourceChannels + Audio::OneShotChannels);
@@ -149,28 +139,14 @@ private:
                           kOneShotGroup);
     }
 
-    // Running again for a clip: reopened (same format, so the converted clips still fit) or
-    // resumed; the clip starts with the device's next buffer. False when it cannot reopen.
-    bool Wake() {
-        if (state_ == Audio::DeviceState::Closed) {
-            if (closing_.valid()) {
-                closing_.wait();
-                closing_ = {};
-            }
-            if (Mix_OpenAudio(frequency_, format_, channels_, kBufferSamples) != 0) {
-                Log::Error(std::string("Audio: cannot reopen the device: ") + Mix_GetError());
-                return false;
-            }
-            SetUpChannels();
-            oneShotOwner_.clear();
-            state_ = Audio::DeviceState::Running;
-            return true;
-        }
+    // Lets the held thread go on (the mixer's calls above take the same lock, which is the
+    // holder's own again); the clip starts with its next buffer.
+    void Release() {
         if (state_ == Audio::DeviceState::Paused) {
             SDL_PauseAudioDevice(device_, 0);
+            SDL_UnlockAudioDevice(device_);
             state_ = Audio::DeviceState::Running;
         }
-        return true;
     }
 
     struct Entry {
@@ -229,10 +205,11 @@ private:
     std::map<const AudioClip*, Entry> cache_;
     std::map<int, int> oneShotOwner_;  // one-shot voice -> the source channel that started it
     Audio::DeviceState state_ = Audio::DeviceState::Running;
-    double pausedAt_ = 0;
     SDL_AudioDeviceID device_ = 0;
-    std::future<void> closing_;
+    static std::atomic<int64_t> passes_;
 };
+
+std::atomic<int64_t> MixerAudioBackend::passes_{0};
 
 struct AudioState {
     std::unique_ptr<IAudioBackend> backend;
@@ -333,14 +310,11 @@ void Audio::Init(bool headless) {
 
 void Audio::Shutdown() {
     AudioState& state = State();
-    const bool closedAlready = state.mixer && state.mixer->State() == DeviceState::Closed;
     state.backend.reset();
     state.recorder = nullptr;
     state.mixer = nullptr;
     if (state.mixerOpen) {
-        if (!closedAlready) {
-            Mix_CloseAudio();
-        }
+        Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         state.mixerOpen = false;
     }
@@ -349,7 +323,7 @@ void Audio::Shutdown() {
 
 void Audio::Idle() {
     if (MixerAudioBackend* mixer = State().mixer) {
-        mixer->Idle(Now());
+        mixer->Idle();
     }
 }
 
@@ -373,6 +347,10 @@ IAudioBackend& Audio::Backend() {
         UseSilence();
     }
     return *state.backend;
+}
+
+int64_t Audio::MixPasses() {
+    return MixerAudioBackend::Passes();
 }
 
 IAudioBackend* Audio::Current() {

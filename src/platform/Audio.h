@@ -2,6 +2,7 @@
 
 #include "platform/AudioClip.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,12 +82,14 @@ public:
     static void SetClock(std::function<double()> clock);
     static double Now();
 
-    // What the device does: nothing reaches one (silent); playing; paused, since nothing plays;
-    // closed, after a while paused (its thread no longer wakes). A play wakes it.
-    enum class DeviceState { Silent, Running, Paused, Closed };
+    // What the device does: nothing reaches one (silent); playing; paused, since nothing plays,
+    // with its thread held so that it does not wake. A play lets it go on at once.
+    enum class DeviceState { Silent, Running, Paused };
     static DeviceState Device();
-    // Pauses, then closes, the device once nothing plays (the engine calls it at the end of frames).
+    // Pauses the device once nothing plays (the engine calls it at the end of frames).
     static void Idle();
+    // Buffers the device has mixed since the program started (its thread's passes that played).
+    static int64_t MixPasses();
 
     // A channel of its own for each source.
     static int AcquireChannel();

@@ -24,6 +24,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 namespace {
 Engine* g_current = nullptr;
@@ -101,7 +105,27 @@ bool Engine::Exists() {
     return g_current != nullptr;
 }
 
+namespace {
+// Start-up paints every picture into a large buffer that goes once uploaded. glibc raises its
+// threshold for giving such buffers their own pages after the first is freed, and the later ones
+// then stay in the heap as free space that is never returned: keep the threshold where it is.
+void KeepLargeBuffersOutOfTheHeap() {
+#if defined(__GLIBC__)
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1; }();
+    (void)once;
+#endif
+}
+
+// What start-up freed in the heap goes back to the system, once, when the program first rests.
+void ReturnFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+}  // namespace
+
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    KeepLargeBuffersOutOfTheHeap();
     if (g_current) {
         throw std::logic_error("An engine is running already; only one may exist at a time");
     }
@@ -176,19 +200,28 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-std::vector<Component*> Engine::SnapshotComponents() const {
-    std::vector<Component*> out;
-    out.reserve(512);
-    for (Scene* scene : {scene_.get(), persistent_.get()}) {
-        for (GameObject* root : scene->Roots()) {
-            CollectComponents(*root, out);
+std::shared_ptr<const std::vector<Component*>> Engine::SnapshotComponents() const {
+    // Whatever adds, removes, activates or moves a node or a component notes a change, and nothing
+    // is freed without one, so an unchanged count means the same components: a still frame and its
+    // fixed steps skip the walk.
+    if (!components_ || componentsChangeCount_ != GameObject::ChangeCount()) {
+        auto out = std::make_shared<std::vector<Component*>>();
+        out->reserve(components_ ? components_->size() : 512);
+        for (Scene* scene : {scene_.get(), persistent_.get()}) {
+            for (GameObject* root : scene->Roots()) {
+                CollectComponents(*root, *out);
+            }
         }
+        components_ = std::move(out);
+        componentsChangeCount_ = GameObject::ChangeCount();
+        ++componentWalks_;
     }
-    return out;
+    return components_;
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
-    for (Component* c : SnapshotComponents()) {
+    const auto components = SnapshotComponents();  // held: a call below may walk the tree afresh
+    for (Component* c : *components) {
         if (c->IsActiveAndEnabled()) {
             fn(*c);
         }
@@ -196,7 +229,8 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
 }
 
 void Engine::RunStarts() {
-    for (Component* c : SnapshotComponents()) {
+    const auto components = SnapshotComponents();
+    for (Component* c : *components) {
         if (!c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
@@ -764,8 +798,12 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
     double last = now();
+    // Still for this long, the loop sleeps; a few frames, so that a frame between two pointer moves
+    // does not put it to sleep.
+    constexpr double kStillBeforeSleeping = 0.1;
     double stillSince = -1;
     bool slept = false;
+    bool restedOnce = false;
     int64_t frames = 0;
     while (!Application::IsQuitting() && (options.maxFrames < 0 || frames < options.maxFrames)) {
         double frameStart = now();
@@ -785,7 +823,7 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
         } else {
             stillSince = -1;
         }
-        if (stillSince >= 0 && end - stillSince >= 1.0 && options.maxFrames < 0) {
+        if (stillSince >= 0 && end - stillSince >= kStillBeforeSleeping && options.maxFrames < 0) {
             // Nothing moves: wait for input, timed work or the next second.
             double wait = 1.0;
             double timed = engine.SecondsUntilTimedWork();
@@ -793,6 +831,10 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
                 wait = std::min(wait, timed);
             }
             int ms = std::max(1, static_cast<int>(wait * 1000));
+            if (!restedOnce) {
+                restedOnce = true;
+                ReturnFreedHeap();
+            }
             if (engine.GetRenderer() && engine.GetRenderer()->Window()) {
                 SDL_WaitEventTimeout(nullptr, ms);
             } else {

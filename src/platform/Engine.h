@@ -70,6 +70,8 @@ public:
     double SecondsUntilTimedWork() const;
     // True when the last frame changed nothing that is drawn and nothing asked for frames.
     bool LastFrameWasStill() const { return lastFrameStill_; }
+    // Walks of the scene tree for its active components; a frame in an unchanged tree makes none.
+    int64_t ComponentWalks() const { return componentWalks_; }
 
     // Feeds an SDL event to the engine as the next poll would (tests push real SDL events instead).
     void HandleEvent(const SDL_Event& event);
@@ -117,7 +119,8 @@ private:
     void ApplyPendingSceneLoad();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
-    std::vector<Component*> SnapshotComponents() const;
+    // The components of the active nodes in tree order, walked again only after the tree changed.
+    std::shared_ptr<const std::vector<Component*>> SnapshotComponents() const;
 
     EngineOptions options_;
     std::unique_ptr<Renderer> renderer_;
@@ -144,10 +147,13 @@ private:
     uint64_t layoutSettings_ = 0;
     int layoutWidth_ = 0;
     int layoutHeight_ = 0;
+    mutable std::shared_ptr<const std::vector<Component*>> components_;
+    mutable uint64_t componentsChangeCount_ = 0;
+    mutable int64_t componentWalks_ = 0;
 };
 
 // The program's loop: runs frames at Application::TargetFrameRate until Application::Quit, and
-// sleeps once nothing moved and no input came for a second (until input, timed work, or a second).
+// sleeps once nothing moved and no input came for a few frames (until input, timed work, or a second).
 struct LoopOptions {
     int maxFrames = -1;  // stop after this many frames (-1: until quit)
     std::function<void(int64_t frame)> afterFrame;

@@ -84,6 +84,39 @@ GameObject* ExecuteHierarchy(GameObject* start, Fn&& fn) {
 }
 }  // namespace
 
+namespace {
+// The nearest object from node up that takes a press.
+const GameObject* ControlOf(const GameObject* node) {
+    for (; node != nullptr; node = node->Parent()) {
+        for (const auto& c : node->Components()) {
+            if (c->IsActiveAndEnabled() && (dynamic_cast<IPointerClickHandler*>(c.get()) != nullptr ||
+                                            dynamic_cast<IPointerDownHandler*>(c.get()) != nullptr)) {
+                return node;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The rectangle of outer holds the whole rectangle of inner.
+bool Covers(const RectTransform& outer, const RectTransform& inner) {
+    Vector2 o[4];
+    Vector2 i[4];
+    outer.GetWorldCorners(o);
+    inner.GetWorldCorners(i);
+    const float ox0 = std::min({o[0].x, o[1].x, o[2].x, o[3].x}),
+                ox1 = std::max({o[0].x, o[1].x, o[2].x, o[3].x});
+    const float oy0 = std::min({o[0].y, o[1].y, o[2].y, o[3].y}),
+                oy1 = std::max({o[0].y, o[1].y, o[2].y, o[3].y});
+    for (const Vector2& p : i) {
+        if (p.x < ox0 - 0.5f || p.x > ox1 + 0.5f || p.y < oy0 - 0.5f || p.y > oy1 + 0.5f) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 point) const {
     std::vector<Graphic*> hits;
     if (!Engine::Exists()) {
@@ -93,6 +126,23 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 point) const {
         CollectHits(*root, point, false, hits);
     }
     std::reverse(hits.begin(), hits.end());
+    // A touch margin on top yields to the picture of a control beside it just beneath (not to one behind
+    // the whole control, such as a window's backdrop that swallows every press around the window).
+    if (!hits.empty() && hits.front()->TouchPadding()) {
+        const GameObject* control = hits.front()->Owner().Parent();
+        for (size_t j = 1; control != nullptr && j < hits.size(); ++j) {
+            if (hits[j]->TouchPadding()) {
+                continue;
+            }
+            const GameObject* other = ControlOf(&hits[j]->Owner());
+            if (other != nullptr && other != control && !other->IsChildOf(control) &&
+                !Covers(other->Transform(), control->Transform())) {
+                std::rotate(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(j),
+                            hits.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+            }
+            break;
+        }
+    }
     return hits;
 }
 

@@ -370,6 +370,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     auto self = object->DetachFromParent();
     object->SetSceneRecursive(target);
     target->roots_.push_back(std::move(self));
+    NoteChange();  // the draw order and the engine's list of components follow the scenes
 }
 
 }  // namespace platform

@@ -19,6 +19,11 @@ public:
     void SetColor(Color c);
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    // An invisible margin that widens its parent control's touch rectangle beyond the drawn picture. Where
+    // it lies over the picture of a control beside it, that control takes the press (not one behind the
+    // whole control, such as a window's backdrop): a margin never steals a press from a neighbour.
+    bool TouchPadding() const { return touchPadding_; }
+    void SetTouchPadding(bool on) { touchPadding_ = on; }
     // A second colour multiplied in by the toolkit (a button's pressed tint); white when idle.
     Color Tint() const { return tint_; }
     void SetTint(Color c);
@@ -34,6 +39,7 @@ protected:
     Color color_{1, 1, 1, 1};
     Color tint_{1, 1, 1, 1};
     bool raycastTarget_ = true;
+    bool touchPadding_ = false;
 };
 
 }  // namespace platform

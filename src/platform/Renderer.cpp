@@ -73,13 +73,13 @@ bool NamesSoftwareRasterizer(const std::string& name) {
     return false;
 }
 
-std::function<std::string()>& OpenGlProbe() {
-    static std::function<std::string()> probe;
+std::function<std::optional<std::string>()>& OpenGlProbe() {
+    static std::function<std::optional<std::string>()> probe;
     return probe;
 }
 }  // namespace
 
-void Renderer::SetOpenGlProbe(std::function<std::string()> probe) {
+void Renderer::SetOpenGlProbe(std::function<std::optional<std::string>()> probe) {
     OpenGlProbe() = std::move(probe);
 }
 
@@ -109,8 +109,12 @@ void Renderer::OpenDevice(RendererChoice choice) {
     if (choice == RendererChoice::Software) {
         why = "asked for";
     } else if (choice == RendererChoice::Auto) {
-        std::string gl = OpenGlProbe() ? OpenGlProbe()() : ProbeOpenGlRenderer();
-        if (gl.empty()) {
+        std::optional<std::string> answer = OpenGlProbe() ? OpenGlProbe()() : ProbeOpenGlRenderer();
+        const std::string gl = answer.value_or("");
+        if (!answer) {
+            inSoftware = true;
+            why = "what OpenGL draws with on this display is not known yet";
+        } else if (gl.empty()) {
             inSoftware = true;
             why = "no OpenGL";
         } else if (NamesSoftwareRasterizer(gl)) {

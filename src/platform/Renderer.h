@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -79,9 +80,9 @@ public:
     // What OpenGL draws with, asked of a hidden window of its own (empty: no OpenGL). Auto asks
     // through the probe set here, this by default; the program asks a child process instead, so
     // that the OpenGL libraries (tens of MiB that stay once loaded) never enter a game that ends
-    // up drawing in software.
+    // up drawing in software. A probe with no answer yet (nullopt) draws in software.
     static std::string ProbeOpenGlRenderer();
-    static void SetOpenGlProbe(std::function<std::string()> probe);
+    static void SetOpenGlProbe(std::function<std::optional<std::string>()> probe);
     // An offscreen surface of that many pixels.
     static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
     ~Renderer();

@@ -4,6 +4,7 @@
 
 #include "ads/AdsController.h"
 #include "control/StageManager.h"
+#include "orientation/ScreenShapes.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PrefsStore.h"
 #include "platform/AdsSdk.h"
@@ -43,6 +44,7 @@ void AppearanceCollection::Build() {
         platform::GameObject* node = platform::Resources::Instantiate(
             TilePref, parentConteinerRT != nullptr ? &parentConteinerRT->Owner() : nullptr);
         node->SetName("Tile" + std::to_string(i));
+        GiveMinimumTouchSize(node);
         node->Transform().SetLocalScale({1, 1, 1});
         auto* tile = node->GetComponent<PanelControl>();
         if (tile == nullptr) {

@@ -9,6 +9,7 @@
 #include "platform/Time.h"
 #include "screens/AppearanceScreens.h"
 #include "screens/DialogWindowScreen.h"
+#include "screens/HUDController.h"
 #include "screens/HistoryScreen.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
@@ -28,6 +29,12 @@ PopUpAnimator* Animator() {
 bool WindowShown() {
     PopUpAnimator* animator = Animator();
     return animator != nullptr && animator->count > 0;
+}
+
+// The game menu lies over the table like a window; the key puts it away rather than quitting.
+bool GameMenuShown() {
+    HUDController* hud = HUDController::existing();
+    return hud != nullptr && hud->isMenuOpen;
 }
 
 // What the back key does over a window: the settings screen and the collections close through their
@@ -91,7 +98,7 @@ void BackScreen::RemoveWindow() {
 
 bool BackScreen::TakesBackKey() const {
     return !windows.empty() || closedFrame == platform::Time::FrameCount() ||
-           platform::AdsSdk::IsShowingFullScreen() || WindowShown();
+           platform::AdsSdk::IsShowingFullScreen() || WindowShown() || GameMenuShown();
 }
 
 bool BackScreen::BackOverShown() {
@@ -101,6 +108,10 @@ bool BackScreen::BackOverShown() {
         return true;
     }
     if (!WindowShown()) {
+        if (GameMenuShown()) {
+            HUDController::existing()->CloseMenu();
+            return true;
+        }
         return false;
     }
     PopUpAnimator* animator = Animator();

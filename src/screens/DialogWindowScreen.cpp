@@ -1,5 +1,6 @@
 #include "screens/DialogWindowScreen.h"
 
+#include "orientation/ScreenShapes.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
@@ -12,6 +13,7 @@ GameObject* MakeChoiceButton(const std::string& buttonPref, platform::RectTransf
                              const DialogChoice& choice) {
     GameObject* button = platform::Resources::Instantiate(buttonPref, parent ? &parent->Owner() : nullptr);
     button->Transform().SetLocalScale({1, 1, 1});
+    GiveMinimumTouchSize(button);
     if (auto* initer = button->GetComponent<ResultButtonIniter>()) {
         initer->Init(choice);
         initer->Show();

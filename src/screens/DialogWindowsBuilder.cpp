@@ -1,5 +1,6 @@
 #include "screens/DialogWindowsBuilder.h"
 
+#include "orientation/ScreenShapes.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
@@ -68,6 +69,7 @@ DialogWindowsBase* DialogWindowsBuilder::Instance() {
     auto& box = Box();
     if (!box) {
         GameObject* root = platform::Resources::Instantiate("DialogWindow");
+        GiveMinimumTouchSize(root);
         box = root->GetComponentInChildren<DialogWindowsBase>(true);
     }
     return box.Get();

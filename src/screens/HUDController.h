@@ -125,12 +125,13 @@ public:
     static constexpr const char* UndoToWinnableText = "Undo to last winnable";
     static constexpr const char* PlayDealNumberText = "Play a deal by number";
     void ShowNewGameAd();
+    // Puts the game menu away, as a choice in it or the back key does.
+    void CloseMenu();
 
 private:
     static HUDController* _instance;
     bool winGame = false;
 
-    void CloseMenu();
     void ContinuePlayback(MovementKind speed);
     void Notify();
     void ShowRewardedWithoutReward();

@@ -38,9 +38,15 @@ void Show(platform::GameObject* node, bool on) {
 void MainMenuScreen::Update() {
     Show(panel, GameSettings::Instance().isMenu);
     auto* manager = PopUpManager::Instance();
-    Show(dailyButton, manager && manager->calendarScreen && flow != nullptr);
-    Show(settingsButton, manager && manager->settingScreen && flow != nullptr);
-    Show(debugButtons, IsDevelopmentBuild());
+    for (platform::GameObject* button : dailyButtons) {
+        Show(button, manager && manager->calendarScreen && flow != nullptr);
+    }
+    for (platform::GameObject* button : settingsButtons) {
+        Show(button, manager && manager->settingScreen && flow != nullptr);
+    }
+    for (platform::GameObject* row : debugButtons) {
+        Show(row, IsDevelopmentBuild());
+    }
 }
 
 void MainMenuScreen::PlayGame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace platform {
@@ -13,11 +15,12 @@ class GameFlowDispatcher;
 class MainMenuScreen : public platform::Component {
 public:
     platform::GameObject* panel = nullptr;
-    // Shown only while the scene has the window they lead to.
-    platform::GameObject* dailyButton = nullptr;
-    platform::GameObject* settingsButton = nullptr;
+    // Shown only while the scene has the window they lead to; one of each per layout (portrait and
+    // landscape).
+    std::vector<platform::GameObject*> dailyButtons;
+    std::vector<platform::GameObject*> settingsButtons;
     // Present only in a development build.
-    platform::GameObject* debugButtons = nullptr;
+    std::vector<platform::GameObject*> debugButtons;
     // Where play, the calendar and the settings lead; the scene wires it, and none logs each press.
     GameFlowDispatcher* flow = nullptr;
 

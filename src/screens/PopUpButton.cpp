@@ -5,6 +5,7 @@
 #include "orientation/DeviceOrientationHandler.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 
 void PopUpButton::SetUp(const std::string& text, bool selected, std::function<void()> action) {
@@ -70,6 +71,9 @@ void PopUpWindow::OnDestroy() {
 }
 
 void PopUpWindow::OnVerticalChanged(bool vertical) {
+    if (rows != nullptr) {
+        rows->SetAnchoredPosition({rows->AnchoredPosition().x, vertical ? 0.0f : -landscapeRowsDrop});
+    }
     if (height == nullptr) {
         return;
     }

@@ -11,6 +11,7 @@
 
 namespace platform {
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace platform
 
@@ -38,6 +39,10 @@ public:
     platform::GameObject* hidePanelButton2 = nullptr;
     platform::GameObject* height = nullptr;
     std::vector<PopUpButton*> popUpButtons;
+    // The node holding the rows, lowered by landscapeRowsDrop in landscape, where the bottom panel is
+    // lower and the top panel comes nearer; none keeps the rows where they were built.
+    platform::RectTransform* rows = nullptr;
+    float landscapeRowsDrop = 0;
 
     void show(const ActionItem& item);
     // The list must not be longer than the rows.

@@ -5,15 +5,16 @@
 #include "control/ISoundEffects.h"
 #include "persistence/GameSettings.h"
 
+#include "orientation/ScreenShapes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "screens/BackScreen.h"
+#include "screens/CollectionWindowScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/ResultWindowScreen.h"
-#include "screens/CollectionWindowScreen.h"
 #include "screens/ScrollWindowScreen.h"
 #include "screens/WindowSettings.h"
 
@@ -93,6 +94,7 @@ GameObject* PopUpManager::FromTemplate(const std::string& pref, GameObject*& kep
     if (!kept || kept->IsDestroyed()) {
         kept = platform::Resources::Instantiate(pref, holder ? &holder->Owner() : nullptr);
         kept->SetName(pref);
+        GiveMinimumTouchSize(kept);
         kept->SetActive(false);
     }
     return kept;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -133,12 +134,16 @@ public:
         }
     }
 
-    void SetPlay(uint64_t memoryLimit, const std::atomic<bool>* cancel, bool everySplit) {
+    void SetPlay(uint64_t memoryLimit, const std::atomic<bool>* cancel, bool everySplit, bool cut) {
         allSplits_ = everySplit;
         memoryLimit_ = memoryLimit;
         cancel_ = cancel;
         // In play any win will do, so a state seen once is never searched again for a shorter line.
         anyLength_ = true;
+        // With no cap on redeals, the turns from a fresh stock cycle back to it: the states on that cycle
+        // reach one another by turns alone, so where the stock stands on it tells them apart no more.
+        cyclePos_ = cut && limits_.maxRedeals == SolveLimits::kUnlimitedRedeals;
+        prune_ = cut;
     }
     // Every legal move, safe moves home only by the strict rule: a search whose "no win" can be trusted.
     void SetComplete(bool complete) {
@@ -152,6 +157,18 @@ public:
     // `budget` stored states; it keeps searching `improve` times its first solution's states for a shorter
     // one, and takes only solutions shorter than `bound`.
     SolveResult Run(int weight, uint64_t budget, uint64_t improve, int bound, double seconds);
+
+    // Depth first over every state the moves reach, each stored once as a packed key and the line it is
+    // on kept in its stack, stopping at `budget` stored states: fewer bytes and less work per state than
+    // the best-first store, for the search that has to see everything before it may say "no win".
+    SolveResult Exhaust(uint64_t budget, double seconds);
+
+    // Lets go of the best-first store before the next search.
+    void Release() {
+        std::vector<Node>().swap(nodes_);
+        std::vector<Slot>().swap(slots_);
+        used_ = 0;
+    }
 
 private:
     int WasteTop(const State& s) const { return s.pos > 0 ? s.pos - 1 : -1; }
@@ -351,6 +368,90 @@ private:
         return h;
     }
 
+    // Where the stock stands, as the transposition table tells states apart: 0 for every stand the
+    // turns from a fresh stock pass (each reaches the others by turning), else the stand itself.
+    int KeyPos(const State& s) const {
+        if (!cyclePos_ || s.pos == 0) {
+            return s.pos;
+        }
+        if (drawOne_) {
+            return 0;  // one card at a time passes every stand
+        }
+        State t = s;
+        t.pos = 0;
+        while (!StockEmpty(t)) {
+            Turn(t, 3);
+            if (t.pos == s.pos) {
+                return 0;
+            }
+        }
+        return s.pos;
+    }
+
+    // A state as Exhaust stores it: cards home, face-down counts, where the stock stands (as KeyPos),
+    // the deck mask and each column's face-up run (length, first card, then one bit per card for which
+    // suit of its colour it is), the columns with nothing face down in a sorted order since they may
+    // trade places. 220 bits; the top byte of the last word holds the redeals made, which is no part
+    // of the state's identity.
+    struct Key {
+        uint64_t w[4];
+        static constexpr uint64_t kIdentity = (uint64_t{1} << 56) - 1;
+        bool Empty() const { return (w[0] | w[1] | w[2] | w[3]) == 0; }
+        bool SameAs(const Key& o) const {
+            return w[0] == o.w[0] && w[1] == o.w[1] && w[2] == o.w[2] && ((w[3] ^ o.w[3]) & kIdentity) == 0;
+        }
+        int Redeals() const { return int(w[3] >> 56); }
+        uint64_t Hash() const { return Mix(w[0] ^ Mix(w[1] ^ Mix(w[2] ^ Mix(w[3] & kIdentity)))); }
+    };
+
+    Key Pack(const State& s) const {
+        uint32_t cols[7];
+        uint32_t open[7];
+        int openCount = 0;
+        for (int col = 0; col < 7; ++col) {
+            uint32_t code = 0;
+            if (s.upLen[col] > 0) {
+                code = uint32_t(s.upLen[col]) | uint32_t(s.up[col][0]) << 4;
+                for (int i = 1; i < s.upLen[col]; ++i) {
+                    code |= uint32_t(CodeSuit(s.up[col][i]) & 1) << (9 + i);
+                }
+            }
+            cols[col] = code;
+            if (s.hidden[col] == 0) {
+                open[openCount++] = code;
+            }
+        }
+        // At most seven: an insertion sort.
+        for (int a = 1; a < openCount; ++a) {
+            for (int b = a; b > 0 && open[b - 1] > open[b]; --b) {
+                std::swap(open[b - 1], open[b]);
+            }
+        }
+        Key key{};
+        int at = 0;
+        auto put = [&](uint64_t value, int bits) {
+            int word = at >> 6, offset = at & 63;
+            key.w[word] |= value << offset;
+            if (offset + bits > 64) {
+                key.w[word + 1] |= value >> (64 - offset);
+            }
+            at += bits;
+        };
+        for (int suit = 0; suit < 4; ++suit) {
+            put(s.found[suit], 4);
+        }
+        for (int col = 0; col < 7; ++col) {
+            put(s.hidden[col], 3);
+        }
+        put(uint64_t(KeyPos(s)), 5);
+        put(s.deck, 24);
+        for (int col = 0, k = 0; col < 7; ++col) {
+            put(s.hidden[col] == 0 ? open[k++] : cols[col], 22);
+        }
+        key.w[3] |= uint64_t{s.redeals} << 56;
+        return key;
+    }
+
     uint64_t Hash(const State& s) const {
         // Columns are interchangeable once nothing is hidden in them: sum their hashes.
         uint64_t h = 0;
@@ -363,16 +464,21 @@ private:
         }
         uint64_t f;
         std::memcpy(&f, s.found, 4);
-        h ^= Mix((f & 0xFFFFFFFFull) | uint64_t{s.pos} << 32 | 0xABCD000000000000ull);
+        h ^= Mix((f & 0xFFFFFFFFull) | uint64_t(KeyPos(s)) << 32 | 0xABCD000000000000ull);
         h += Mix(uint64_t{s.deck} * 0x9E3779B97F4A7C15ull + 77);
         return h | 1;
     }
 
     void GenerateMoves(const State& s, std::vector<Move>& moves) const;
+    bool SplitUseful(const State& s, int from, int i, int to, uint64_t hidden) const;
+    bool HomeUseful(const State& s, int col, uint64_t hidden, uint64_t deckCards) const;
+    bool NextHomeCanFollow(const State& s, int card, uint64_t deckCards) const;
+    bool UncoveredUseful(const State& s, int from, int y, int leaving, const int (&tops)[7], int to,
+                         uint64_t hidden) const;
 
     // The same position as the hash sees it: columns with nothing face down may trade places.
     bool Same(const State& a, const State& b) const {
-        if (std::memcmp(a.found, b.found, 4) != 0 || a.deck != b.deck || a.pos != b.pos) {
+        if (std::memcmp(a.found, b.found, 4) != 0 || a.deck != b.deck || KeyPos(a) != KeyPos(b)) {
             return false;
         }
         // Mostly the columns are where they were: no sorting then.
@@ -410,6 +516,8 @@ private:
 
     bool Insert(uint64_t key, uint32_t node);
     void Grow();
+    // Replays the moves from the root into records; the result is Solved only when they win.
+    void Rebuild(const std::vector<Move>& path, SolveResult& result) const;
 
     struct Node {
         State s;
@@ -438,6 +546,8 @@ private:
     bool allSplits_ = false;
     bool complete_ = false;
     bool anyLength_ = false;
+    bool cyclePos_ = false;
+    bool prune_ = false;
     uint64_t memoryLimit_ = UINT64_MAX;
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;
@@ -458,6 +568,18 @@ private:
 
 void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
     moves.clear();
+    uint64_t hidden = 0;
+    for (int col = 0; col < 7; ++col) {
+        for (int i = 0; i < s.hidden[col]; ++i) {
+            hidden |= uint64_t{1} << hiddenCards_[col][i];
+        }
+    }
+    // The complete search leaves out moves that can wait for their use (see SplitUseful).
+    const bool pruning = complete_ && prune_;
+    uint64_t deckCards = 0;
+    for (uint32_t rest = s.deck; rest != 0; rest &= rest - 1) {
+        deckCards |= uint64_t{1} << stock_[std::countr_zero(rest)];
+    }
     int firstEmpty = -1;
     for (int col = 0; col < 7; ++col) {
         if (ColumnEmpty(s, col)) {
@@ -479,7 +601,8 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
         }
         seen |= 1u << index;
         int card = stock_[index];
-        if (FitsFoundation(s, card)) {
+        // Turning one at a time with no cap on redeals, a stock card can go home whenever it is wanted.
+        if (FitsFoundation(s, card) && (!pruning || !drawOne_ || !cyclePos_ || NextHomeCanFollow(s, card, deckCards))) {
             stockMoves.push_back(Move{StockToFoundation, uint8_t(index), 0, 0});
         }
         if (CodeRank(card) == 13) {
@@ -497,7 +620,20 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
     if (s.pos > 0) {
         offer(s.pos - 1);
     }
-    for (int guard = 0; guard < 64; ++guard) {
+    if (drawOne_ && cyclePos_) {
+        // One at a time with no cap on redeals, the turns pass every deck card: in turning order.
+        for (int i = s.pos; i < 24; ++i) {
+            if (s.deck >> i & 1u) {
+                offer(i);
+            }
+        }
+        for (int i = 0; i + 1 < s.pos; ++i) {
+            if (s.deck >> i & 1u) {
+                offer(i);
+            }
+        }
+    }
+    for (int guard = 0; guard < 64 && !(drawOne_ && cyclePos_); ++guard) {
         if (!StockEmpty(t)) {
             Turn(t, drawOne_ ? 1 : 3);
             offer(t.pos - 1);
@@ -528,7 +664,8 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
                 continue;
             }
             for (int to = 0; to < 7; ++to) {
-                if (to != from && s.upLen[to] && Fits(card, TopCard(s, to))) {
+                if (to != from && s.upLen[to] && Fits(card, TopCard(s, to)) &&
+                    (whole || !pruning || SplitUseful(s, from, i, to, hidden))) {
                     moves.push_back(Move{RunToColumn, uint8_t(from), uint8_t(to), uint8_t(i)});
                 }
             }
@@ -539,12 +676,6 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
     if (limits_.fromFoundation) {
         // A foundation top comes back down only to hold a card of the other colour one rank lower that
         // is still in play and not face down, and only when sending it home again is not already safe.
-        uint64_t hidden = 0;
-        for (int col = 0; col < 7; ++col) {
-            for (int i = 0; i < s.hidden[col]; ++i) {
-                hidden |= uint64_t{1} << hiddenCards_[col][i];
-            }
-        }
         for (int suit = 0; suit < 4; ++suit) {
             int r = s.found[suit];
             if (r < 3 || Safe(s, suit * 13 + r - 1)) {
@@ -552,6 +683,22 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
             }
             int card = suit * 13 + r - 1;
             if (complete_) {
+                // A card taken down and left alone could as well come down later, right before its use,
+                // and the line would play the same: a card laid on it, or the card under it at home
+                // taken down too. So it comes down only when one of those can follow at once: a card of
+                // the other colour one rank lower face up, in the deck or on top of its foundation, or a
+                // column top for the card under it.
+                bool useful = false;
+                for (int o = suit < 2 ? 2 : 0, end = o + 2; o < end; ++o) {
+                    int below = o * 13 + r - 2;
+                    useful |= (s.found[o] < r - 1 && !(hidden >> below & 1u)) || s.found[o] == r - 1;
+                }
+                for (int to = 0; to < 7 && !useful && r - 1 >= 3; ++to) {
+                    useful = s.upLen[to] && Fits(card - 1, TopCard(s, to));
+                }
+                if (!useful && prune_) {
+                    continue;
+                }
                 if (r == 13 && firstEmpty >= 0) {
                     moves.push_back(Move{FoundationToColumn, uint8_t(suit), uint8_t(firstEmpty), 0});
                 }
@@ -577,10 +724,87 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
     // Column tops home.
     for (int col = 0; col < 7; ++col) {
         int top = TopCard(s, col);
-        if (top != kNoCard && FitsFoundation(s, top)) {
+        if (top != kNoCard && FitsFoundation(s, top) && (!pruning || HomeUseful(s, col, hidden, deckCards))) {
             moves.push_back(Move{TopToFoundation, uint8_t(col), 0, 0});
         }
     }
+}
+
+// Splitting the run of column `from` at i onto column `to` moves its upper part from the card under it
+// to that card's twin. A split could as well be made later, right before the first move that needs it,
+// and the line would play the same: moves of the split-off part, or of the run it lands on, or its top
+// card going home, can be played first from where the part lay, with the split after them. What needs it
+// is the card it uncovers going home, or moving with the cards under it, or the twin of the split-off
+// part's first card laid on it. The split is searched only when one of those can follow at once.
+bool Search::SplitUseful(const State& s, int from, int i, int to, uint64_t hidden) const {
+    int tops[7];
+    for (int col = 0; col < 7; ++col) {
+        tops[col] = col == from ? s.up[from][i - 1] : col == to ? s.up[from][s.upLen[from] - 1] : TopCard(s, col);
+    }
+    return UncoveredUseful(s, from, i - 1, s.up[from][i], tops, to, hidden);
+}
+
+// A column top sent home, left alone, could as well go later, right before the first move that needs
+// it gone: the card of its suit one rank higher going home, or one of the uses of the card it uncovers
+// (as for a split). A top with nothing face up under it goes at once; tops safe to send home are gone
+// already, by the automatic moves.
+bool Search::HomeUseful(const State& s, int col, uint64_t hidden, uint64_t deckCards) const {
+    if (s.upLen[col] == 1) {
+        return true;
+    }
+    const int card = s.up[col][s.upLen[col] - 1];
+    if (NextHomeCanFollow(s, card, deckCards)) {
+        return true;
+    }
+    int tops[7];
+    for (int c = 0; c < 7; ++c) {
+        tops[c] = c == col ? s.up[col][s.upLen[col] - 2] : TopCard(s, c);
+    }
+    return UncoveredUseful(s, col, s.upLen[col] - 2, card, tops, -1, hidden);
+}
+
+// The card of the suit one rank higher can go home as the next move: it is a column top or in the deck.
+bool Search::NextHomeCanFollow(const State& s, int card, uint64_t deckCards) const {
+    if (CodeRank(card) == 13) {
+        return true;  // a king home ends its suit: nothing follows, and the game needs it there
+    }
+    const int next = card + 1;
+    if (deckCards >> next & 1u) {
+        return true;
+    }
+    for (int c = 0; c < 7; ++c) {
+        if (TopCard(s, c) == next) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a card uncovered at index y of column `from` (the card `leaving` was on it) can be needed for
+// at once, the tops given as they will be: going home, moving with the cards under it onto a top (or
+// from the column's bottom, a king, into an empty column), or the twin of `leaving` laid on it.
+bool Search::UncoveredUseful(const State& s, int from, int y, int leaving, const int (&tops)[7], int to,
+                             uint64_t hidden) const {
+    if (FitsFoundation(s, s.up[from][y])) {
+        return true;
+    }
+    bool empty = false;
+    for (int col = 0; col < 7; ++col) {
+        empty |= col != from && col != to && ColumnEmpty(s, col);
+    }
+    for (int j = 0; j <= y; ++j) {
+        const int card = s.up[from][j];
+        if (j == 0 && CodeRank(card) == 13 && empty) {
+            return true;
+        }
+        for (int col = 0; col < 7; ++col) {
+            if (col != from && tops[col] != kNoCard && Fits(card, tops[col])) {
+                return true;
+            }
+        }
+    }
+    const int twin = (CodeSuit(leaving) ^ 1) * 13 + CodeRank(leaving) - 1;
+    return !(hidden >> twin & 1u) && s.found[CodeSuit(twin)] <= CodeRank(twin);
 }
 
 bool Search::Insert(uint64_t key, uint32_t node) {
@@ -730,25 +954,169 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
             path.push_back(nodes_[n].move);
         }
         std::reverse(path.begin(), path.end());
-        State s = root_;
-        Emitter e(&result.records);
-        Prepare(s, e);
-        for (const Move& m : path) {
-            Apply(s, m, e);
+        Rebuild(path, result);
+    } else {
+        result.status = stop;
+    }
+    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return result;
+}
+
+SolveResult Search::Exhaust(uint64_t budget, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    SolveResult result;
+    cancelled_ = false;
+
+    // Open addressing, kept at most 7/10 full; it starts small so that a small search stays quick.
+    std::vector<Key> table(4096);
+    uint64_t mask = table.size() - 1;
+    uint64_t stored = 0;
+    auto place = [&](const Key& key) -> Key& {
+        for (uint64_t i = key.Hash() & mask;; i = (i + 1) & mask) {
+            if (table[i].Empty() || table[i].SameAs(key)) {
+                return table[i];
+            }
         }
-        Finish(s, e);
-        // A replay that does not end with every card home would be a fault here; never hand it out.
-        result.status = Home(s) == 52 ? SolveStatus::Solved : SolveStatus::Unsolvable;
-        result.redeals = int(std::count_if(result.records.begin(), result.records.end(),
-                                           [](const Record& r) { return r.kind == kKindReverseDeck; }));
+    };
+    auto grow = [&] {
+        std::vector<Key> old(table.size() * 2);
+        old.swap(table);
+        mask = table.size() - 1;
+        for (const Key& key : old) {
+            if (!key.Empty()) {
+                place(key) = key;
+            }
+        }
+    };
+    // True when the state is new, or now reached with fewer redeals made (then searched again).
+    auto insert = [&](const State& st) {
+        Key key = Pack(st);
+        Key& slot = place(key);
+        if (slot.Empty()) {
+            slot = key;
+            ++stored;
+            return true;
+        }
+        if (slot.Redeals() <= st.redeals) {
+            return false;
+        }
+        slot = key;
+        return true;
+    };
+
+    struct Frame {
+        State s;
+        uint32_t next;  // the next move to try, an index into `pool`
+        uint32_t end;
+        Move via;       // the move that led here
+    };
+    std::vector<Frame> stack;
+    std::vector<Move> pool;
+    std::vector<Move> moves;
+    auto bytes = [&] {
+        return table.size() * sizeof(Key) + stack.capacity() * sizeof(Frame) + pool.capacity() * sizeof(Move);
+    };
+
+    State root = root_;
+    Emitter rootEmitter(nullptr);
+    Prepare(root, rootEmitter);
+    std::vector<Move> path;
+    bool won = AllOpen(root);
+    SolveStatus stop = SolveStatus::Unsolvable;
+    if (!won) {
+        insert(root);
+        GenerateMoves(root, moves);
+        pool.assign(moves.begin(), moves.end());
+        stack.push_back(Frame{root, 0, uint32_t(pool.size()), Move{}});
+    }
+    uint32_t steps = 0;
+    while (!won && !stack.empty()) {
+        if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
+            cancelled_ = true;
+            stop = SolveStatus::TimeLimit;
+            break;
+        }
+        if ((++steps & 255) == 0 && std::chrono::duration<double>(Clock::now() - start).count() > seconds) {
+            stop = SolveStatus::TimeLimit;
+            break;
+        }
+        Frame& top = stack.back();
+        if (top.next == top.end) {
+            // A frame's moves are the pool's tail; its parent's end where they began.
+            stack.pop_back();
+            pool.resize(stack.empty() ? 0 : stack.back().end);
+            continue;
+        }
+        const Move m = pool[top.next++];
+        State child = top.s;
+        Emitter e(nullptr);
+        Apply(child, m, e);
+        if (AllOpen(child)) {
+            for (size_t i = 1; i < stack.size(); ++i) {
+                path.push_back(stack[i].via);
+            }
+            path.push_back(m);
+            won = true;
+            break;
+        }
+        if (stored >= budget) {
+            stop = SolveStatus::StateLimit;
+            break;
+        }
+        if ((stored + 1) * 10 > table.size() * 7) {
+            // Growing holds the old table and the new one together for a moment.
+            if (bytes() + 2 * table.size() * sizeof(Key) > memoryLimit_) {
+                stop = SolveStatus::StateLimit;
+                break;
+            }
+            peakBytes_ = std::max(peakBytes_, bytes() + 2 * table.size() * sizeof(Key));
+            grow();
+        }
+        if (!insert(child)) {
+            continue;
+        }
+        GenerateMoves(child, moves);
+        const uint32_t begin = uint32_t(pool.size());
+        pool.insert(pool.end(), moves.begin(), moves.end());
+        stack.push_back(Frame{child, begin, uint32_t(pool.size()), m});
+        if (bytes() > memoryLimit_) {
+            stop = SolveStatus::StateLimit;
+            break;
+        }
+    }
+
+    peakBytes_ = std::max(peakBytes_, bytes());
+    result.states = uint32_t(stored);
+    result.timeCut = stop == SolveStatus::TimeLimit;
+    if (won) {
+        Rebuild(path, result);
+        // A line that does not replay to a win is a fault; it must never turn into "no win".
         if (result.status != SolveStatus::Solved) {
-            result.records.clear();
+            result.status = SolveStatus::StateLimit;
         }
     } else {
         result.status = stop;
     }
     result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return result;
+}
+
+void Search::Rebuild(const std::vector<Move>& path, SolveResult& result) const {
+    State s = root_;
+    Emitter e(&result.records);
+    Prepare(s, e);
+    for (const Move& m : path) {
+        Apply(s, m, e);
+    }
+    Finish(s, e);
+    // A replay that does not end with every card home would be a fault here; never hand it out.
+    result.status = Home(s) == 52 ? SolveStatus::Solved : SolveStatus::Unsolvable;
+    result.redeals = int(std::count_if(result.records.begin(), result.records.end(),
+                                       [](const Record& r) { return r.kind == kKindReverseDeck; }));
+    if (result.status != SolveStatus::Solved) {
+        result.records.clear();
+    }
 }
 
 }  // namespace
@@ -887,7 +1255,7 @@ PlayResult SearchWinnable(const Position& position, const PlayLimits& limits) {
     SolveLimits solve;
     solve.maxRedeals = position.redealsLeft;
     Search search(position, solve);
-    search.SetPlay(limits.memoryLimit, limits.cancel, limits.everySplit);
+    search.SetPlay(limits.memoryLimit, limits.cancel, limits.everySplit, limits.cutWaiting);
     // The first win found is enough: no search for a shorter one. The narrow search finds most wins
     // quickly; its "no win" counts for nothing, since it leaves legal moves out.
     SolveResult found = search.Run(3, limits.stateLimit, 0, INT32_MAX, limits.timeLimit);
@@ -895,8 +1263,11 @@ PlayResult SearchWinnable(const Position& position, const PlayLimits& limits) {
     result.seconds = found.seconds;
     if (found.status == SolveStatus::Unsolvable) {
         // Only a search over every legal move may say that no win is left.
+        search.Release();
         search.SetComplete(true);
-        found = search.Run(3, limits.stateLimit, 0, INT32_MAX, std::max(0.0, limits.timeLimit - result.seconds));
+        const double left = std::max(0.0, limits.timeLimit - result.seconds);
+        found = limits.cutWaiting ? search.Exhaust(limits.stateLimit, left)
+                                  : search.Run(3, limits.stateLimit, 0, INT32_MAX, left);
         result.states = std::max(result.states, found.states);
         result.seconds += found.seconds;
     }

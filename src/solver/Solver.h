@@ -108,6 +108,10 @@ struct PlayLimits {
     // The first search lets a run split only to free a card to go home; it finds most wins quickly. True
     // lets it split runs anywhere. Its "no win" is never the answer: a search over every legal move follows.
     bool everySplit = false;
+    // The complete search leaves out moves that could as well wait until right before their use, takes
+    // the stock stands that turns alone connect for one, and goes depth first over packed states. False
+    // gives the plain best-first search over every legal move, slower: to check those cuts against.
+    bool cutWaiting = true;
 };
 
 enum class Winnable { Unknown, Yes, No };

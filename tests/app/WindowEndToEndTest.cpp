@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <utility>
@@ -340,6 +341,40 @@ TEST(WindowEndToEndTest, TheWindowOpensAgainWhereItWasLeft) {
     EXPECT_EQ(h, 640);
     EXPECT_EQ(x, 100);
     EXPECT_EQ(y, 50);
+}
+
+// The renderer question cost the first start on a display the child's answer before its first frame.
+// That start now draws in software at once and keeps the answer it gets beside the game, which the
+// next start uses.
+TEST(WindowEndToEndTest, TheFirstStartOnADisplayDrawsAtOnceAndTheNextUsesTheKeptAnswer) {
+    if (!HasXvfbAndXdotool()) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    XSession session("control_e2e_probe", 600, "800x900x24");
+    ASSERT_TRUE(session.started);
+    std::ofstream(session.Path("program.pid"));  // nothing runs in the background to end
+    auto run = [&](const std::string& log) {
+        return Shell("DISPLAY=" + session.display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
+                     "ASAN_OPTIONS=detect_leaks=0 timeout 60 " + SOLITAIRE_PROGRAM + " --data-dir " +
+                     session.Path("data") + " --size 360x640 --frames 20 >" + session.Path(log) + " 2>&1");
+    };
+    auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    ASSERT_EQ(run("first.log"), 0);
+    EXPECT_NE(read(session.folder / "first.log").find("Renderer: software into the window surface, presenting "
+                                                      "changed rectangles (what OpenGL draws with on this display "
+                                                      "is not known yet)"),
+              std::string::npos)
+        << read(session.folder / "first.log");
+    const std::string kept = read(session.folder / "data" / "renderer-probe");
+    EXPECT_EQ(kept.rfind("x11|" + session.display + "|", 0), 0u) << kept;  // the answer, for this display
+
+    ASSERT_EQ(run("second.log"), 0);
+    const std::string second = read(session.folder / "second.log");
+    EXPECT_EQ(second.find("not known yet"), std::string::npos) << second;
+    EXPECT_NE(second.find("Renderer: "), std::string::npos) << second;
 }
 
 // The scripted mode from a file: a stock tap counts a move and the dump lists both card lists.

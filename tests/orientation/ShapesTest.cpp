@@ -241,7 +241,10 @@ TEST_P(ShapesTest, EveryPileCardAndHudButtonLiesInTheSafeAreaAndNoneOverlapsAnot
     ASSERT_TRUE(menu != nullptr && menu->ActiveInHierarchy());
     std::vector<Named> menuParts;
     for (int suit = 0; suit < 4; ++suit) {
-        GameObject* mark = menu->Find("Panel/Suit " + std::to_string(suit));
+        GameObject* mark = menu->Find("Panel/PortraitLayout/Suit " + std::to_string(suit));
+        if (mark == nullptr || !mark->ActiveInHierarchy()) {
+            mark = menu->Find("Panel/LandscapeLayout/TitleSide/Suit " + std::to_string(suit));
+        }
         ASSERT_NE(mark, nullptr) << suit;
         menuParts.push_back({mark->Name(), WorldRect(mark->Transform())});
     }

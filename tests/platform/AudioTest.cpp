@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <memory>
 
 using platform::Audio;
@@ -186,51 +189,85 @@ static SDL_AudioStatus OpenDeviceStatus() {
     return SDL_AUDIO_STOPPED;
 }
 
-// With nothing playing the device pauses, and after a second paused it closes (its thread stops
-// waking); the next clip wakes it from either and plays.
+// Context switches of the device's thread ("SDLAudioP..."), -1 when there is none: a thread that
+// wakes for every buffer counts one each time.
+long AudioThreadSwitches() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("SDLAudioP", 0) != 0) {
+            continue;
+        }
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+                return std::stol(line.substr(24));
+            }
+        }
+    }
+    return -1;
+}
+
+// Waits for the device to mix n more buffers (at most two seconds); false when it does not.
+bool DeviceMixes(int64_t n) {
+    const int64_t from = Audio::MixPasses();
+    for (int i = 0; i < 400 && Audio::MixPasses() < from + n; ++i) {
+        SDL_Delay(5);
+    }
+    return Audio::MixPasses() >= from + n;
+}
+
+// With nothing playing the device pauses and its thread stops waking; it stays open, so that a
+// clip never waits for the device to close or open: the play returns with the clip in place,
+// and the device mixes it.
 TEST_F(AudioTest, TheDeviceSleepsWhileNothingPlaysAndWakesForTheNextClip) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Audio::Init(false);
     ASSERT_EQ(Audio::Device(), Audio::DeviceState::Running);
     AudioSource source;
     source.SetClip(Tone("tone", 5.0f));
+    ASSERT_TRUE(DeviceMixes(2));  // the device runs
 
     Audio::Idle();
     EXPECT_EQ(Audio::Device(), Audio::DeviceState::Paused);
     EXPECT_EQ(OpenDeviceStatus(), SDL_AUDIO_PAUSED);
-    source.Play();  // woken from the pause
+    SDL_Delay(30);  // the thread reaches the hold
+    const long switches = AudioThreadSwitches();
+    const int64_t passes = Audio::MixPasses();
+    ASSERT_GE(switches, 0);
+    SDL_Delay(120);  // ten buffers' time: a paused device's thread would wake ten times
+    EXPECT_LE(AudioThreadSwitches() - switches, 1);
+    EXPECT_EQ(Audio::MixPasses(), passes);
+    now_ = 60;
+    Audio::Idle();  // a long silence leaves it open and held
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Paused);
+
+    source.Play();  // woken: the clip is in place when the call returns
     EXPECT_EQ(Audio::Device(), Audio::DeviceState::Running);
     EXPECT_EQ(OpenDeviceStatus(), SDL_AUDIO_PLAYING);
     EXPECT_TRUE(source.IsPlaying());
-    now_ = 3;
+    EXPECT_TRUE(DeviceMixes(3));
+    EXPECT_TRUE(source.IsPlaying());
     Audio::Idle();  // still playing: left running
     EXPECT_EQ(Audio::Device(), Audio::DeviceState::Running);
 
     source.Stop();
     Audio::Idle();
     EXPECT_EQ(Audio::Device(), Audio::DeviceState::Paused);
-    now_ = 3.9;
-    Audio::Idle();
-    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Paused);
-    now_ = 4.1;
-    Audio::Idle();
-    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Closed);
     EXPECT_FALSE(source.IsPlaying());
-    source.SetVolume(0.5f);  // nothing to reach while closed
+    source.SetVolume(0.5f);  // reaches the held device without waking it
     source.Stop();
+    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Paused);
 
-    source.PlayOneShot(Tone("stereo", 2.0f, 48000, 2));  // woken from closed: reopened with its voices
+    source.PlayOneShot(Tone("stereo", 2.0f, 48000, 2));  // a one-shot wakes it as well
     EXPECT_EQ(Audio::Device(), Audio::DeviceState::Running);
-    EXPECT_EQ(OpenDeviceStatus(), SDL_AUDIO_PLAYING);
     EXPECT_TRUE(source.IsPlaying());
-    source.Play();
-    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(DeviceMixes(2));
 
     source.Stop();
     Audio::Idle();
-    now_ = 6;
-    Audio::Idle();
-    EXPECT_EQ(Audio::Device(), Audio::DeviceState::Closed);
-    Audio::Shutdown();  // closed already: shuts down cleanly
+    ASSERT_EQ(Audio::Device(), Audio::DeviceState::Paused);
+    Audio::Shutdown();  // held: let go before closing, or the close would wait on the thread for ever
     EXPECT_EQ(Audio::Device(), Audio::DeviceState::Silent);
 }

@@ -55,6 +55,20 @@ protected:
     HUDController& Hud() { return *HUDController::existing(); }
 };
 
+// Each answer's sentence fits its strip on the portrait and the landscape HUD, so none spills over the
+// table beside it.
+TEST_F(HudTest, TheWinnableIndicatorsTextsFitTheirStrip) {
+    StartApp();
+    ASSERT_FALSE(Hud().winnableLabels.empty());
+    for (solver::Winnable answer : {solver::Winnable::Yes, solver::Winnable::No}) {
+        Hud().SetWinnable(answer);
+        for (platform::Text* label : Hud().winnableLabels) {
+            const float strip = label->Owner().Parent()->Transform().Size().x;
+            EXPECT_LE(label->PreferredSize().x, strip) << label->GetText();
+        }
+    }
+}
+
 TEST_F(HudTest, StatusBarsShowTheScoreMovesAndTime) {
     StartApp();
     Hud().SetScore(-52);

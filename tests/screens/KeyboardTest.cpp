@@ -82,6 +82,23 @@ TEST_F(KeyboardTest, HShowsAHintNOpensTheGameMenuAndF1TheManual) {
     EXPECT_LT(StockCount(), stock);
 }
 
+// The game menu is shown over the table, so the back key puts it away as it does a window; only at the
+// bare table does the key quit.
+TEST_F(KeyboardTest, TheBackKeyClosesTheGameMenuAndLeavesTheProgramRunning) {
+    Start();
+    HUDController& hud = *HUDController::existing();
+    Key("n");
+    harness->StepSeconds(0.5);
+    ASSERT_TRUE(hud.isMenuOpen);
+    Key("back");
+    harness->StepSeconds(0.5);
+    EXPECT_FALSE(hud.isMenuOpen);
+    EXPECT_FALSE(platform::Application::IsQuitting()) << "the key was the menu's, not the program's";
+    Key("back");
+    harness->Step(2);
+    EXPECT_TRUE(platform::Application::IsQuitting());
+}
+
 TEST_F(KeyboardTest, AAutoCompletesOnlyWhenOffered) {
     Start();
     const auto before = ViewCards();

@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
+#include "RandomPlay.h"
 #include "control/WinnableWatch.h"
+#include "logic/CommandFactory.h"
+#include "logic/CommandHistory.h"
+#include "logic/DealLibrary.h"
+#include "logic/DealParser.h"
 #include "logic/GameLogic.h"
+#include "logic/LogicGameListener.h"
+#include "logic/TableMirror.h"
+#include "platform/Resources.h"
 #include "solver/BoardPosition.h"
 #include "solver/Solver.h"
 
@@ -123,7 +134,7 @@ TEST_P(BackFromHomeTest, IsWinnableWithTheLineThatWinsIt) {
         // States bound the search; time only guards it, slowed as the checked build is.
         limits.timeLimit = 30;
         solver::PlayResult result = solver::SearchWinnable(p, limits);
-        EXPECT_EQ(result.answer, Winnable::Yes) << "draw one " << drawOne;
+        EXPECT_EQ(result.answer, Winnable::Yes) << "draw one " << drawOne << " states " << result.states;
         bool fromHome = false;
         for (const solver::Record& r : result.records) {
             // A move whose card the line takes from a foundation lands on a column.
@@ -205,6 +216,129 @@ TEST(BoardPosition, TheDealtBoardIsTheDealsPositionAndATurnMovesTheStockFrontToT
     EXPECT_EQ(turned.deck, Position::FromDeal(deal, false, 2).deck) << "the waste comes first, the stock after";
     EXPECT_TRUE(turned.IsValid());
 }
+
+// ---- Positions a player reaches ----
+
+// A shipped deal played on the logic by a random player (a card with a place goes to one of them, else
+// the stock turns), as the benchmark plays it.
+struct PlayedGame {
+    TableMirror mirror;
+    std::unique_ptr<GameLogic> logic;
+    LogicGameListener listener;
+    std::unique_ptr<CommandFactory> factory;
+    CommandHistory history;
+    std::mt19937 random;
+    bool drawOne;
+
+    PlayedGame(int deal, bool drawOne, int moves) : random(uint32_t(deal + 1)), drawOne(drawOne) {
+        DealLibrary library(platform::Resources::LoadText(drawOne ? "deals/draw1.txt" : "deals/draw3.txt"), drawOne);
+        logic = std::make_unique<GameLogic>(DealParser::ParseDeck(library.GetDeal(deal)[0]), std::vector<MoveRecord>{},
+                                            &mirror);
+        logic->rules.random.Seed(uint32_t(deal + 1));
+        listener.SetGameLogic(logic.get());
+        factory = std::make_unique<CommandFactory>(*logic, listener, mirror);
+        const ZoneIdTable ids = logic->GetZoneIdTable();
+        mirror.InitBoard(ids.NoneId, ids.DeckId, ids.FoundationIds, ids.TableauIds, logic->GetInitialCards(),
+                         MakeTableauPattern());
+        for (int m = 0; m < moves; ++m) {
+            Move();
+        }
+    }
+
+    void Move() {
+        std::vector<int> movable;
+        for (int id : TouchableCards(mirror)) {
+            if (logic->HasTarget(id)) {
+                movable.push_back(id);
+            }
+        }
+        if (!movable.empty() && std::uniform_int_distribution<int>(0, 3)(random) != 0) {
+            const int id = movable[std::uniform_int_distribution<std::size_t>(0, movable.size() - 1)(random)];
+            const CardItemBase& card = mirror.getCardById(id);
+            history.Execute(factory->CreatePlayerMove(card.Id, logic->GetRandomTarget(card.Id), card.parentCard->Id,
+                                                      card.parentCard->isOppened, true),
+                            true);
+        } else if (logic->IsStockEmpty()) {
+            history.Execute(factory->CreateReverseDeck(), true);
+        } else {
+            history.Execute(drawOne ? factory->CreateShift() : factory->CreateShift(std::min(logic->GetStockCount(), 3)),
+                            true);
+        }
+    }
+
+    Position Here() const {
+        return solver::PositionFromBoard(logic->board, drawOne, solver::SolveLimits::kUnlimitedRedeals);
+    }
+
+    // Plays the line on the logic record by record, each checked legal first; empty when it wins.
+    std::string Replay(const std::vector<solver::Record>& line) {
+        const std::vector<MoveRecord> records = DealParser::ParseSolution(solver::SolutionLine(line));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const MoveRecord& r = records[i];
+            if (r.Kind == MoveKind::Move) {
+                const CardItemBase* card = mirror.FindCardItem(r.FromId);
+                if (card == nullptr || !card->isOppened || !logic->CanDrop(r.FromId, r.ToId)) {
+                    return "record " + std::to_string(i + 1) + " is not a legal move";
+                }
+            } else if (r.Kind == MoveKind::ReverseDeck && !logic->IsStockEmpty()) {
+                return "record " + std::to_string(i + 1) + " redeals a stock that is not empty";
+            } else if (r.Kind >= MoveKind::ShiftDeckOnece && r.Kind <= MoveKind::ShiftDeckThird &&
+                       logic->IsStockEmpty()) {
+                return "record " + std::to_string(i + 1) + " turns an empty stock";
+            }
+            for (const GameCommandPtr& command : factory->CreateSolutionCommands({r}, drawOne)) {
+                command->Execute();
+            }
+        }
+        return logic->IsWon() ? "" : "the line ends without a won table";
+    }
+};
+
+struct PlayedCase {
+    bool drawOne;
+    int deal;
+    int moves;
+};
+
+class PlayedPositionTest : public ::testing::TestWithParam<PlayedCase> {};
+
+// The cut search against the plain one over every legal move: where both answer they agree (a cut that
+// loses a win shows as its "not winnable" against the plain "winnable"), and a winning line wins when
+// played on the logic from the position.
+TEST_P(PlayedPositionTest, TheCutSearchAgreesWithThePlainOneAndItsLineWins) {
+    const PlayedCase& c = GetParam();
+    PlayedGame game(c.deal, c.drawOne, c.moves);
+    const Position here = game.Here();
+    ASSERT_TRUE(here.IsValid());
+    solver::PlayLimits limits;
+    limits.stateLimit = 40000;
+    limits.timeLimit = 600;  // the state limit decides
+    const solver::PlayResult cut = solver::SearchWinnable(here, limits);
+    limits.cutWaiting = false;
+    const solver::PlayResult plain = solver::SearchWinnable(here, limits);
+    ASSERT_NE(cut.answer, Winnable::Unknown) << "a case the cut search answers within its limits";
+    if (plain.answer != Winnable::Unknown) {
+        EXPECT_EQ(cut.answer, plain.answer);
+    }
+    if (cut.answer == Winnable::Yes) {
+        EXPECT_EQ(game.Replay(cut.records), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayedPositionTest, ::testing::ValuesIn(std::vector<PlayedCase>{
+                                                        // Lost: the cut search has to see everything too, with its cuts.
+                                                        PlayedCase{true, 7, 50}, PlayedCase{true, 5, 30},
+                                                        PlayedCase{true, 26, 30}, PlayedCase{false, 7, 30},
+                                                        PlayedCase{false, 15, 50},
+                                                        // Winnable; the first is beyond the plain search's limit.
+                                                        PlayedCase{true, 22, 30}, PlayedCase{true, 0, 30},
+                                                        PlayedCase{true, 1, 50}, PlayedCase{false, 13, 30},
+                                                        PlayedCase{false, 24, 50},
+                                                    }),
+                         [](const auto& info) {
+                             return std::string(info.param.drawOne ? "DrawOne" : "DrawThree") + "Deal" +
+                                    std::to_string(info.param.deal) + "Moves" + std::to_string(info.param.moves);
+                         });
 
 // ---- The worker ----
 

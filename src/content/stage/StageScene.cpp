@@ -192,7 +192,8 @@ void BuildLayout(GameObject* root, HUDController* hud, const UiSprites& ui, bool
     // Whether the table can still be won, in a strip above the bottom panel and left of the auto-complete
     // button; hidden while unknown.
     GameObject* winnable = GameObject::Create("WinnableIndicator", layout);
-    Place(winnable->Transform(), {0.5f, 0}, L::WinnablePosition, L::WinnableSize);
+    Place(winnable->Transform(), {0.5f, 0}, landscape ? L::LandscapeWinnablePosition : L::WinnablePosition,
+          L::WinnableSize);
     auto* winnableImage = winnable->AddComponent<Image>();
     winnableImage->SetColor({0, 0, 0, 0.45f});
     winnableImage->SetRaycastTarget(false);
@@ -371,8 +372,12 @@ GameObject* BuildHudTree(GameObject* parent) {
     GameObject* heightNode = GameObject::Create("MenuHeight", menuNode);
     heightNode->AddComponent<platform::LayoutElement>();
     menu->height = heightNode;
+    GameObject* rowsNode = GameObject::Create("MenuRows", menuNode);
+    Place(rowsNode->Transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    menu->rows = &rowsNode->Transform();
+    menu->landscapeRowsDrop = L::MenuLandscapeRowsDrop;
     for (int i = 0; i < L::MenuRows; ++i) {
-        GameObject* row = GameObject::Create("MenuRow" + std::to_string(i), menuNode);
+        GameObject* row = GameObject::Create("MenuRow" + std::to_string(i), rowsNode);
         Place(row->Transform(), {0.5f, 0.5f},
               {0, static_cast<float>(L::MenuRows - 1 - i) * L::MenuRowPitch + L::MenuRowSize.y / 2},
               L::MenuRowSize);
@@ -626,6 +631,9 @@ void BuildStageScene() {
         BuildFpsDisplay();
     }
     IGameWindows* windows = AddWindowsToStage(parts);
+    // Every control of the HUD, the menus and the windows is easy to hit on any screen.
+    GiveMinimumTouchSize(hudRoot);
+    GiveMinimumTouchSize(GameObject::FindGlobal("PopUpWindow"));
     WireStage(parts, table.canvas, *stageOrientation, windows);
     auto* keys = hudRoot->AddComponent<KeyboardShortcuts>();
     keys->hud = parts.hud;

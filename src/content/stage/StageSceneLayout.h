@@ -22,7 +22,7 @@ inline constexpr float StatusColumnWidth = 340;
 // The winnable indicator's strip above the bottom panel.
 inline constexpr platform::Vector2 WinnableSize{720, 48};
 inline constexpr platform::Vector2 WinnablePosition{-140, 200};
-inline constexpr int WinnableFontSize = 30;
+inline constexpr int WinnableFontSize = 27;
 
 // The bottom panel: a row of buttons; closed it slides below the screen edge.
 inline constexpr float BottomPanelHeight = 170;
@@ -38,7 +38,8 @@ inline constexpr platform::Vector2 AutoCompletePosition{-170, 260};
 inline constexpr int MenuRows = 8;
 inline constexpr platform::Vector2 MenuRowSize{560, 96};
 inline constexpr float MenuRowPitch = 104;
-inline constexpr float MenuBottomY = 190;
+// Above the winnable strip, whose top is at 224.
+inline constexpr float MenuBottomY = 232;
 inline constexpr float MenuLeftX = 30;
 inline constexpr int MenuFontSize = 34;
 inline constexpr int MenuPortraitYoffset = 540;
@@ -56,8 +57,13 @@ inline constexpr float LandscapeBottomPanelHeight = 130;
 inline constexpr float LandscapeButtonSize = 110;
 inline constexpr float LandscapeButtonPitch = 130;
 inline constexpr float LandscapeBottomPanelWidth = 7 * LandscapeButtonPitch + 60;
+// Right of the game menu's column, which stands at the left edge.
+inline constexpr platform::Vector2 LandscapeWinnablePosition{100, 200};
 // In the bottom corner beside the panel, under the side piles.
 inline constexpr platform::Vector2 LandscapeAutoCompletePosition{-170, 65};
+// The game menu's rows stand just above the lower landscape bottom panel, so that the top row stays
+// clear of the top panel and its manual button.
+inline constexpr float MenuLandscapeRowsDrop = MenuBottomY - (LandscapeBottomPanelHeight + 10);
 
 // "No hints" sign in the middle of the table, hidden again after this long.
 inline constexpr platform::Vector2 NoHintsSize{520, 120};

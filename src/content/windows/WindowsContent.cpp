@@ -8,6 +8,7 @@
 #include "content/art/UiSprites.h"
 #include "content/windows/HistoryCharts.h"
 #include "content/windows/LandscapeWindows.h"
+#include "content/windows/MainMenuContent.h"
 #include "content/windows/WindowParts.h"
 #include "content/windows/WindowArt.h"
 #include "content/windows/WindowsLayout.h"
@@ -31,11 +32,9 @@
 #include "screens/DialogWindowsBuilder.h"
 #include "screens/HistoryScreen.h"
 #include "screens/InputWindowScreen.h"
-#include "screens/MainMenuScreen.h"
 #include "screens/ManualScreen.h"
 #include "screens/PopUpAnimator.h"
 #include "screens/PopUpManager.h"
-#include "screens/QuitGame.h"
 #include "screens/RateUsController.h"
 #include "screens/ResultButtonIniter.h"
 #include "screens/ResultTextLineIniter.h"
@@ -143,25 +142,6 @@ GameObject* TextPage(GameObject* parent, const std::string& name, const std::str
           {L::RulesSize.x - 120, L::RulesSize.y - 2 * L::HeaderHeight - 2 * L::ButtonRowHeight});
     ButtonRow(panel, L::RulesSize);
     return window;
-}
-
-GameObject* MenuButton(GameObject* parent, const std::string& label, int skin, std::function<void()> action) {
-    auto ui = Ui();
-    GameObject* node = Node(label, parent, {0, 0}, L::MenuButtonSize);
-    auto* element = node->AddComponent<LayoutElement>();
-    element->preferredWidth = L::MenuButtonSize.x;
-    element->preferredHeight = L::MenuButtonSize.y;
-    Picture(node, window_art::ButtonSkins(L::MenuButtonSize).at(skin), {0.2f, 0.5f, 0.8f, 1});
-    node->AddComponent<Button>()->onClick.AddListener(std::move(action));
-    node->AddComponent<SoundButton>();
-    GameObject* caption = Stretch("Label", node);
-    auto* text = caption->AddComponent<Text>();
-    text->SetText(label);
-    text->SetFontSize(L::ButtonFont + 4);
-    text->SetFontStyle(FontStyle::Bold);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    return node;
 }
 
 GameObject* AddChoice(RectTransform* row, const std::string& label, int skin, std::function<void()> action) {
@@ -582,64 +562,6 @@ GameObject* BuildStatsScreen(GameObject* holder) {
     narrow(AddChoice(row, "Back", 0, [stats] { stats->OnBack(); }));
     landscape_windows::ArrangeStats(window);
     return window;
-}
-
-GameObject* BuildMainMenu(GameObject* parent) {
-    GameObject* root = Stretch("MainMenu", parent);
-    auto* menu = root->AddComponent<MainMenuScreen>();
-    GameObject* panel = Stretch("Panel", root);
-    panel->AddComponent<Image>()->SetColor(L::MenuBackground);
-    panel->AddComponent<QuitGame>();
-    Label(panel, "Title", "Solitaire", 150, L::Gold, TextAnchor::MiddleCenter, {0, 430}, {1000, 200}, true);
-    Label(panel, "Subtitle", "Klondike", 56, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter, {0, 290},
-          {1000, 80});
-    if (auto ui = Ui()) {
-        // The four suits under the name.
-        for (int suit = 0; suit < 4; ++suit) {
-            GameObject* mark =
-                Node("Suit " + std::to_string(suit), panel, {(suit - 1.5f) * 120, 140}, {84, 84});
-            Picture(mark, ui->suitParticle[suit], L::Gold)->SetRaycastTarget(false);
-        }
-    }
-    // The buttons hang from a line below the suits, so that more of them grow downwards rather than
-    // up into the marks.
-    GameObject* column = Node("Buttons", panel, {0, L::MenuButtonsTop - 380}, {L::MenuButtonSize.x, 760});
-    auto* layout = column->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = L::MenuButtonGap;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    layout->childControlWidth = true;
-    layout->childControlHeight = true;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    MenuButton(column, "Play", 1, [menu] { menu->PlayGame(); });
-    menu->dailyButton = MenuButton(column, "Daily Challenge", 4, [menu] { menu->ShowCallendar(); });
-    menu->dailyButton->SetName("DailyButton");
-    menu->settingsButton = MenuButton(column, "Settings", 0, [menu] { menu->ShowSettings(); });
-    MenuButton(column, "Statistics", 2, [menu] { menu->ShowStats(); });
-    // At the top edge, where no shape of screen pushes it off as the foot of a landscape one does.
-    GameObject* debug = Node("Debug", panel, {0, 0}, {2 * L::MenuDebugWidth + 30, 120});
-    debug->Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    debug->Transform().SetPivot({0.5f, 1});
-    debug->Transform().SetAnchoredPosition({0, -L::MenuDebugTop});
-    auto* debugRow = debug->AddComponent<HorizontalLayoutGroup>();
-    debugRow->spacing = 30;
-    debugRow->childAlignment = TextAnchor::MiddleCenter;
-    debugRow->childControlWidth = true;
-    debugRow->childControlHeight = true;
-    debugRow->childForceExpandWidth = false;
-    debugRow->childForceExpandHeight = false;
-    // Narrower than the menu's own buttons, so that the two fit the narrowest phone side by side.
-    for (GameObject* button : {MenuButton(debug, "Debug Calendar", 0, [menu] { menu->OnDebug(); }),
-                               MenuButton(debug, "Debug Clear Data", 3, [menu] { menu->OnDebugSettingsClear(); })}) {
-        button->GetComponent<LayoutElement>()->preferredWidth = L::MenuDebugWidth;
-    }
-    menu->panel = panel;
-    menu->debugButtons = debug;
-    menu->dailyButton->SetActive(false);
-    menu->settingsButton->SetActive(false);
-    debug->SetActive(MainMenuScreen::IsDevelopmentBuild());
-    panel->SetActive(false);
-    return root;
 }
 
 }  // namespace

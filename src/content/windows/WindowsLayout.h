@@ -69,12 +69,4 @@ inline constexpr float HistoryChartGap = 18;
 inline constexpr platform::Vector2 RulesSize{980, 1600};
 inline constexpr int RulesFont = 36;
 
-inline constexpr platform::Vector2 MenuButtonSize{560, 130};
-inline constexpr float MenuButtonGap = 36;
-// The top of the main menu's first button: under the suit marks, whose lower edge is at 98.
-inline constexpr float MenuButtonsTop = 60;
-// The development build's row, below the screen's top edge by more than any notch takes.
-inline constexpr float MenuDebugTop = 100;
-inline constexpr float MenuDebugWidth = 400;
-inline constexpr platform::Color MenuBackground{0.05f, 0.29f, 0.16f, 1};
 }  // namespace windows_layout

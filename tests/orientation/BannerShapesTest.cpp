@@ -1,0 +1,125 @@
+// The banner in every orientation choice and window shape: it shows while the layout is upright, is as
+// tall as a device's banner (50 points, the window's shorter side spanning 360), lies in the room the
+// table and the HUD keep free for it at the foot of the window, and covers no card and no control.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "StageFixture.h"
+#include "orientation/DeviceOrientationHandler.h"
+#include "persistence/GameSettings.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
+#include "screens/HUDController.h"
+#include "screens/PopUpButton.h"
+#include "table/CardItem.h"
+#include "table/SmartOrientationStage.h"
+#include "table/SolitaireStageViewHelperClass.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+
+// A rectangle in window pixels, y up.
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& o) const {
+        return left < o.right - 0.5f && o.left < right - 0.5f && bottom < o.top - 0.5f &&
+               o.bottom < top - 0.5f;
+    }
+};
+
+Box WorldBox(const platform::RectTransform& rt) {
+    Vector2 c[4];
+    rt.GetWorldCorners(c);
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const Vector2& p : c) {
+        b.left = std::min(b.left, p.x);
+        b.right = std::max(b.right, p.x);
+        b.bottom = std::min(b.bottom, p.y);
+        b.top = std::max(b.top, p.y);
+    }
+    return b;
+}
+
+struct Case {
+    const char* name;
+    OrientationType choice;
+    int width;
+    int height;
+};
+
+class BannerShapesTest : public StageTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(BannerShapesTest, TheBannerIsADevicesBannerInTheRoomKeptForItOverNoCardOrControl) {
+    const Case& c = GetParam();
+    width = c.width;
+    height = c.height;
+    adsOnline = true;
+    configure = [&](GameSettings& s) { s.orientationType = c.choice; };
+    StartApp();
+    // The banner's load, the table's move to its places and the HUD's rise.
+    harness->StepSeconds(3.5);
+    WaitSettled();
+    const bool upright =
+        c.choice == OrientationType::Portrait || (c.choice == OrientationType::Auto && c.height >= c.width);
+    ASSERT_EQ(DeviceOrientationHandler::existing()->isVertical, upright);
+    const GameObject* banner = GameObject::FindGlobal("House Ads/Ad Banner");
+    ASSERT_EQ(banner != nullptr, upright) << "shown while the layout is upright, hidden in landscape";
+    if (!upright) {
+        return;
+    }
+    const Box strip = WorldBox(banner->Transform());
+    const float shorter = static_cast<float>(std::min(c.width, c.height));
+    EXPECT_NEAR(strip.top - strip.bottom, 50 * shorter / 360, 1.0f) << "50 points tall";
+    EXPECT_NEAR(strip.bottom, 0, 0.5f) << "at the foot of the window";
+
+    // The room the table keeps: its floor raised by the banner's height, in the table's own units.
+    GameObject* table = GameObject::FindGlobal("Table");
+    ASSERT_NE(table, nullptr);
+    auto* stage = table->GetComponent<SmartOrientationStage>();
+    ASSERT_NE(stage, nullptr);
+    const float reserve = stage->BannerLift() * table->Transform().LossyScale().y;
+    EXPECT_NEAR(strip.top, reserve, 1.0f) << "the strip fills the table's reserve and no more";
+
+    for (const auto& [id, item] : View().cardsById) {
+        if (item->Owner().ActiveInHierarchy()) {
+            EXPECT_FALSE(WorldBox(item->rect()).Overlaps(strip)) << "card " << id;
+        }
+    }
+    Press("NewButton");
+    harness->StepSeconds(0.6);
+    int controls = 0;
+    for (platform::Button* button :
+         HUDController::existing()->Owner().GetComponentsInChildren<platform::Button>(false)) {
+        const std::string& name = button->Owner().Name();
+        if (name == "TriggerLess" || name == "TriggerFull") {
+            continue;  // the invisible tap catchers over the table
+        }
+        ++controls;
+        EXPECT_FALSE(WorldBox(button->Owner().Transform()).Overlaps(strip)) << name;
+    }
+    for (PopUpButton* row : HUDController::existing()->popUpWindow->popUpButtons) {
+        if (row->Owner().ActiveInHierarchy()) {
+            ++controls;
+            EXPECT_FALSE(WorldBox(row->Owner().Transform()).Overlaps(strip)) << row->Owner().Name();
+        }
+    }
+    EXPECT_GE(controls, 9 + 5) << "the HUD's buttons and the game menu's rows were looked at";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChoicesAndWindows, BannerShapesTest,
+    testing::Values(Case{"AutoPortraitWindow", OrientationType::Auto, 720, 1280},
+                    Case{"AutoLandscapeWindow", OrientationType::Auto, 1280, 720},
+                    Case{"PortraitPortraitWindow", OrientationType::Portrait, 720, 1280},
+                    Case{"PortraitLandscapeWindow", OrientationType::Portrait, 1280, 720},
+                    Case{"LandscapePortraitWindow", OrientationType::LandSpace, 720, 1280},
+                    Case{"LandscapeLandscapeWindow", OrientationType::LandSpace, 1280, 720}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The game menu, open, covers none of the HUD's buttons and not the winnable strip above the bottom
+// panel, upright and on its side, on phones and tablets: nothing of the HUD is hidden behind a row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "persistence/GameSettings.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "screens/HUDController.h"
+#include "screens/PopUpButton.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& o) const {
+        return left < o.right - 0.5f && o.left < right - 0.5f && bottom < o.top - 0.5f &&
+               o.bottom < top - 0.5f;
+    }
+};
+
+Box WorldBox(const platform::RectTransform& rt) {
+    Vector2 c[4];
+    rt.GetWorldCorners(c);
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const Vector2& p : c) {
+        b.left = std::min(b.left, p.x);
+        b.right = std::max(b.right, p.x);
+        b.bottom = std::min(b.bottom, p.y);
+        b.top = std::max(b.top, p.y);
+    }
+    return b;
+}
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+class GameMenuPlaceTest : public StageTest, public testing::WithParamInterface<Shape> {};
+
+TEST_P(GameMenuPlaceTest, TheOpenMenuCoversNoHudButtonAndNotTheWinnableStrip) {
+    width = GetParam().width;
+    height = GetParam().height;
+    configure = [](GameSettings& s) { s.orientationType = OrientationType::Auto; };
+    StartApp();
+    harness->StepSeconds(1.5);
+    WaitSettled();
+    HUDController* hud = HUDController::existing();
+    ASSERT_NE(hud, nullptr);
+    // The strip of the layout shown, as it is once the search has an answer.
+    std::vector<const GameObject*> strips;
+    for (platform::Text* label : hud->winnableLabels) {
+        GameObject* strip = label->Owner().Parent();
+        strip->SetActive(true);
+        if (strip->ActiveInHierarchy()) {
+            strips.push_back(strip);
+        }
+    }
+    ASSERT_EQ(strips.size(), 1u);
+    Press("NewButton");
+    harness->StepSeconds(0.6);
+    std::vector<const GameObject*> rows;
+    for (PopUpButton* row : hud->popUpWindow->popUpButtons) {
+        if (row->Owner().ActiveInHierarchy()) {
+            rows.push_back(&row->Owner());
+        }
+    }
+    ASSERT_GE(rows.size(), 5u) << "the menu opened";
+    std::vector<const GameObject*> covered = strips;
+    for (platform::Button* button : hud->Owner().GetComponentsInChildren<platform::Button>(false)) {
+        const std::string& name = button->Owner().Name();
+        if (name != "TriggerLess" && name != "TriggerFull") {
+            covered.push_back(&button->Owner());
+        }
+    }
+    for (const GameObject* row : rows) {
+        for (const GameObject* other : covered) {
+            EXPECT_FALSE(WorldBox(row->Transform()).Overlaps(WorldBox(other->Transform())))
+                << row->Name() << " covers " << other->Name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UprightAndOnItsSide, GameMenuPlaceTest,
+    testing::Values(Shape{"Phone16x9Portrait", 720, 1280}, Shape{"Phone16x9Landscape", 1280, 720},
+                    Shape{"Phone19x9Portrait", 1170, 2532}, Shape{"Phone19x9Landscape", 2532, 1170},
+                    Shape{"Tablet4x3Portrait", 1536, 2048}, Shape{"Tablet4x3Landscape", 2048, 1536}),
+    [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The main menu on a screen on its side: its landscape layout, the name on one half and the buttons on
+// the half of the player's hand, everything inside the safe area and nothing on anything else (the
+// development build's row included).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "persistence/GameSettings.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "screens/MainMenuScreen.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Rect;
+using platform::Vector2;
+
+Rect WorldRect(const platform::RectTransform& rt) {
+    Vector2 c[4];
+    rt.GetWorldCorners(c);
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Inside(const Rect& r, const Rect& area) {
+    constexpr float slack = 0.5f;
+    return r.x >= area.x - slack && r.y >= area.y - slack && r.x + r.width <= area.x + area.width + slack &&
+           r.y + r.height <= area.y + area.height + slack;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float slack = 0.5f;
+    return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
+           b.y + slack < a.y + a.height;
+}
+
+std::string Describe(const Rect& r) {
+    return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+           std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + ")";
+}
+
+struct MenuShape {
+    const char* name;
+    int width;
+    int height;
+    int unsafe;  // pixels of the longer side a notch and rounded corners take, half at each end
+    bool leftHand;
+};
+
+class MainMenuLayoutTest : public StageTest, public testing::WithParamInterface<MenuShape> {};
+
+TEST_P(MainMenuLayoutTest, OnItsSideTheMenuStandsInTwoHalvesWithTheButtonsOnTheHandsSide) {
+    const MenuShape& s = GetParam();
+    width = s.width;
+    height = s.height;
+    configure = [&](GameSettings& settings) {
+        settings.orientationType = OrientationType::Auto;
+        settings.isHandSet = s.leftHand;
+    };
+    StartApp();
+    const float half = static_cast<float>(s.unsafe) / 2;
+    const Rect safe{half, 0, static_cast<float>(s.width - s.unsafe), static_cast<float>(s.height)};
+    platform::Screen::SetSafeAreaOverride(safe);
+    Settings().isMenu = true;
+    harness->StepSeconds(1.5);
+
+    GameObject* menu = GameObject::FindGlobal("MainMenu");
+    ASSERT_TRUE(menu != nullptr && menu->ActiveInHierarchy());
+    GameObject* landscape = menu->Find("Panel/LandscapeLayout");
+    GameObject* portrait = menu->Find("Panel/PortraitLayout");
+    ASSERT_TRUE(landscape != nullptr && portrait != nullptr);
+    EXPECT_TRUE(landscape->ActiveInHierarchy());
+    EXPECT_FALSE(portrait->ActiveInHierarchy());
+
+    struct Part {
+        std::string name;
+        Rect rect;
+    };
+    std::vector<Part> parts;
+    for (const char* name : {"Title", "Subtitle", "Suit 0", "Suit 1", "Suit 2", "Suit 3"}) {
+        GameObject* node = landscape->Find(std::string("TitleSide/") + name);
+        ASSERT_NE(node, nullptr) << name;
+        parts.push_back({name, WorldRect(node->Transform())});
+    }
+    for (platform::Button* button : menu->GetComponentsInChildren<platform::Button>(false)) {
+        parts.push_back({button->Owner().Name(), WorldRect(button->Owner().Transform())});
+    }
+    const size_t expected = 6 + 4 + (MainMenuScreen::IsDevelopmentBuild() ? 2 : 0);
+    ASSERT_EQ(parts.size(), expected) << "the name, the suits, the four buttons and the development row";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(Inside(parts[i].rect, safe)) << parts[i].name << " " << Describe(parts[i].rect);
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(Overlap(parts[i].rect, parts[j].rect)) << parts[i].name << " on " << parts[j].name;
+        }
+    }
+    const Rect title = parts[0].rect;
+    const Rect play = WorldRect(GameObject::FindGlobal("Play")->Transform());
+    const float titleX = title.x + title.width / 2;
+    const float playX = play.x + play.width / 2;
+    if (s.leftHand) {
+        EXPECT_LT(playX, titleX) << "the buttons on the left half";
+    } else {
+        EXPECT_GT(playX, titleX) << "the buttons on the right half";
+    }
+    EXPECT_GT(std::abs(playX - titleX), static_cast<float>(s.width) / 4) << "two halves, not one column";
+
+    // Turned upright the menu takes its upright layout again.
+    Settings().orientationType = OrientationType::Portrait;
+    harness->StepSeconds(1.5);
+    EXPECT_TRUE(portrait->ActiveInHierarchy());
+    EXPECT_FALSE(landscape->ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnItsSide, MainMenuLayoutTest,
+                         testing::Values(MenuShape{"Phone16x9Right", 1280, 720, 0, false},
+                                         MenuShape{"Phone16x9Left", 1280, 720, 0, true},
+                                         MenuShape{"Phone18x9Left", 2160, 1080, 80, true},
+                                         MenuShape{"Phone19x9Right", 2532, 1170, 180, false},
+                                         MenuShape{"Phone19x9Left", 2532, 1170, 180, true},
+                                         MenuShape{"Tablet4x3Right", 2048, 1536, 0, false},
+                                         MenuShape{"Tablet4x3Left", 2048, 1536, 0, true}),
+                         [](const testing::TestParamInfo<MenuShape>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
