@@ -315,9 +315,8 @@ TEST_P(WindowShapesTest, TheEndOfGameAndStatisticsWindowsFitBothWaysAtTheirUprig
     Press("HistoryButton");
     harness->Step(3);
     ASSERT_TRUE(history->ActiveInHierarchy());
-    // Upright the history page is taller than the window and has always stood past its edges: there it
-    // is held to no more than its parts lying apart.
-    const Seen historyUpright = Check("history", history, nullptr, false);
+    // Upright the history page is as tall as the statistics page and shrinks with it to the window.
+    const Seen historyUpright = Check("history", history, history);
     EXPECT_NE(GameObject::FindGlobal("HistoryFilled"), nullptr) << "the won game is listed";
     Turn(false);
     NotSmaller("history", historyUpright, Check("history", history, history));

@@ -401,6 +401,8 @@ HistoryScreen* BuildHistoryPage(GameObject* window, GameObject* statsPanel) {
     static HistoryCharts charts;
     const Vector2 size = L::StatsSize;
     GameObject* panel = Node("HistoryPanel", window, {0, 0}, size);
+    // As tall as the statistics page, so it shrinks to the window as that page does.
+    panel->AddComponent<ShrinkToFitParent>()->margin = L::FitMargin;
     Picture(panel, window_art::Panel(size), {0.98f, 0.97f, 0.94f, 1});
     const Vector2 bandSize{size.x - 60, L::HeaderHeight};
     GameObject* band = Node("Header", panel, {0, size.y / 2 - L::HeaderHeight / 2 - 24}, bandSize);
