@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ScreenRects.h"
 #include "StageFixture.h"
 #include "orientation/DeviceOrientationHandler.h"
 #include "persistence/GameSettings.h"
@@ -22,29 +23,10 @@
 namespace {
 
 using platform::GameObject;
+using platform::Rect;
 using platform::Vector2;
-
-// A rectangle in window pixels, y up.
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& o) const {
-        return left < o.right - 0.5f && o.left < right - 0.5f && bottom < o.top - 0.5f &&
-               o.bottom < top - 0.5f;
-    }
-};
-
-Box WorldBox(const platform::RectTransform& rt) {
-    Vector2 c[4];
-    rt.GetWorldCorners(c);
-    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
-    for (const Vector2& p : c) {
-        b.left = std::min(b.left, p.x);
-        b.right = std::max(b.right, p.x);
-        b.bottom = std::min(b.bottom, p.y);
-        b.top = std::max(b.top, p.y);
-    }
-    return b;
-}
+using screen_rects::Overlap;
+using screen_rects::WorldRect;
 
 struct Case {
     const char* name;
@@ -73,10 +55,10 @@ TEST_P(BannerShapesTest, TheBannerIsADevicesBannerInTheRoomKeptForItOverNoCardOr
     if (!upright) {
         return;
     }
-    const Box strip = WorldBox(banner->Transform());
+    const Rect strip = WorldRect(banner->Transform());
     const float shorter = static_cast<float>(std::min(c.width, c.height));
-    EXPECT_NEAR(strip.top - strip.bottom, 50 * shorter / 360, 1.0f) << "50 points tall";
-    EXPECT_NEAR(strip.bottom, 0, 0.5f) << "at the foot of the window";
+    EXPECT_NEAR(strip.height, 50 * shorter / 360, 1.0f) << "50 points tall";
+    EXPECT_NEAR(strip.y, 0, 0.5f) << "at the foot of the window";
 
     // The room the table keeps: its floor raised by the banner's height, in the table's own units.
     GameObject* table = GameObject::FindGlobal("Table");
@@ -84,11 +66,11 @@ TEST_P(BannerShapesTest, TheBannerIsADevicesBannerInTheRoomKeptForItOverNoCardOr
     auto* stage = table->GetComponent<SmartOrientationStage>();
     ASSERT_NE(stage, nullptr);
     const float reserve = stage->BannerLift() * table->Transform().LossyScale().y;
-    EXPECT_NEAR(strip.top, reserve, 1.0f) << "the strip fills the table's reserve and no more";
+    EXPECT_NEAR(strip.y + strip.height, reserve, 1.0f) << "the strip fills the table's reserve and no more";
 
     for (const auto& [id, item] : View().cardsById) {
         if (item->Owner().ActiveInHierarchy()) {
-            EXPECT_FALSE(WorldBox(item->rect()).Overlaps(strip)) << "card " << id;
+            EXPECT_FALSE(Overlap(WorldRect(item->rect()), strip)) << "card " << id;
         }
     }
     Press("NewButton");
@@ -101,12 +83,12 @@ TEST_P(BannerShapesTest, TheBannerIsADevicesBannerInTheRoomKeptForItOverNoCardOr
             continue;  // the invisible tap catchers over the table
         }
         ++controls;
-        EXPECT_FALSE(WorldBox(button->Owner().Transform()).Overlaps(strip)) << name;
+        EXPECT_FALSE(Overlap(WorldRect(button->Owner().Transform()), strip)) << name;
     }
     for (PopUpButton* row : HUDController::existing()->popUpWindow->popUpButtons) {
         if (row->Owner().ActiveInHierarchy()) {
             ++controls;
-            EXPECT_FALSE(WorldBox(row->Owner().Transform()).Overlaps(strip)) << row->Owner().Name();
+            EXPECT_FALSE(Overlap(WorldRect(row->Owner().Transform()), strip)) << row->Owner().Name();
         }
     }
     EXPECT_GE(controls, 9 + 5) << "the HUD's buttons and the game menu's rows were looked at";

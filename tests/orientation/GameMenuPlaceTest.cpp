@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenRects.h"
 #include "StageFixture.h"
 #include "persistence/GameSettings.h"
 #include "platform/Button.h"
@@ -19,28 +20,10 @@
 namespace {
 
 using platform::GameObject;
+using platform::Rect;
 using platform::Vector2;
-
-struct Box {
-    float left, bottom, right, top;
-    bool Overlaps(const Box& o) const {
-        return left < o.right - 0.5f && o.left < right - 0.5f && bottom < o.top - 0.5f &&
-               o.bottom < top - 0.5f;
-    }
-};
-
-Box WorldBox(const platform::RectTransform& rt) {
-    Vector2 c[4];
-    rt.GetWorldCorners(c);
-    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
-    for (const Vector2& p : c) {
-        b.left = std::min(b.left, p.x);
-        b.right = std::max(b.right, p.x);
-        b.bottom = std::min(b.bottom, p.y);
-        b.top = std::max(b.top, p.y);
-    }
-    return b;
-}
+using screen_rects::Overlap;
+using screen_rects::WorldRect;
 
 struct Shape {
     const char* name;
@@ -87,7 +70,7 @@ TEST_P(GameMenuPlaceTest, TheOpenMenuCoversNoHudButtonAndNotTheWinnableStrip) {
     }
     for (const GameObject* row : rows) {
         for (const GameObject* other : covered) {
-            EXPECT_FALSE(WorldBox(row->Transform()).Overlaps(WorldBox(other->Transform())))
+            EXPECT_FALSE(Overlap(WorldRect(row->Transform()), WorldRect(other->Transform())))
                 << row->Name() << " covers " << other->Name();
         }
     }

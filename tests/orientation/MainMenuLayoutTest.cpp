@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenRects.h"
 #include "StageFixture.h"
 #include "persistence/GameSettings.h"
 #include "platform/Button.h"
@@ -21,36 +22,10 @@ namespace {
 using platform::GameObject;
 using platform::Rect;
 using platform::Vector2;
-
-Rect WorldRect(const platform::RectTransform& rt) {
-    Vector2 c[4];
-    rt.GetWorldCorners(c);
-    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
-    for (const Vector2& p : c) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool Inside(const Rect& r, const Rect& area) {
-    constexpr float slack = 0.5f;
-    return r.x >= area.x - slack && r.y >= area.y - slack && r.x + r.width <= area.x + area.width + slack &&
-           r.y + r.height <= area.y + area.height + slack;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    constexpr float slack = 0.5f;
-    return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
-           b.y + slack < a.y + a.height;
-}
-
-std::string Describe(const Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
-           std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + ")";
-}
+using screen_rects::WorldRect;
+using screen_rects::Inside;
+using screen_rects::Overlap;
+using screen_rects::Describe;
 
 struct MenuShape {
     const char* name;

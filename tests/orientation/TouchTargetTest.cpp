@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenRects.h"
 #include "StageFixture.h"
 #include "persistence/GameSettings.h"
 #include "platform/CanvasGroup.h"
@@ -29,6 +30,8 @@ namespace {
 using platform::GameObject;
 using platform::Rect;
 using platform::Vector2;
+using screen_rects::WorldRect;
+using screen_rects::Describe;
 
 constexpr float FingerPoints = 44;
 
@@ -43,19 +46,6 @@ float PointPixels(const Shape& s) {
     const float shorter = static_cast<float>(std::min(s.width, s.height));
     const float longer = static_cast<float>(std::max(s.width, s.height));
     return shorter / (longer / shorter <= 1.5f ? 768.0f : 360.0f);
-}
-
-Rect WorldRect(const platform::RectTransform& rt) {
-    Vector2 c[4];
-    rt.GetWorldCorners(c);
-    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
-    for (const Vector2& p : c) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -137,11 +127,6 @@ void Collect(const GameObject& node, std::vector<Control>& out) {
     for (int i = 0; i < node.ChildCount(); ++i) {
         Collect(*node.Child(i), out);
     }
-}
-
-std::string Describe(const Rect& r) {
-    return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
-           std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + ")";
 }
 
 // The control a press at that point goes to: the nearest one up from the topmost raycast target.
