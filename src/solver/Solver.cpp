@@ -621,7 +621,9 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
         }
     }
 
-    const bool waitStock = pruning && drawOne_ && cyclePos_;
+    // Deck cards wait for their use in both searches: the complete one loses nothing by it (see
+    // StockCardCanWait), and the narrow one, with fewer moves, finds its wins sooner.
+    const bool waitStock = prune_ && drawOne_ && cyclePos_;
     // Cards the stock can bring to the waste top without any other play.
     std::vector<Move>& stockMoves = stockMoves_;
     stockMoves.clear();
