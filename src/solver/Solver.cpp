@@ -110,6 +110,7 @@ public:
         }
         stock_ = deal.stock;
         root_.deck = (1u << 24) - 1;
+        Precompute();
     }
 
     // A search from a position in play; the position must be valid.
@@ -132,6 +133,7 @@ public:
         for (int suit = 0; suit < 4; ++suit) {
             root_.found[suit] = p.home[suit];
         }
+        Precompute();
     }
 
     void SetPlay(uint64_t memoryLimit, const std::atomic<bool>* cancel, bool everySplit, bool cut) {
@@ -171,6 +173,32 @@ public:
     }
 
 private:
+    // The cards face down under each count of them, and the cards each byte of a deck mask holds: the
+    // move generator asks for both at every state.
+    void Precompute() {
+        for (int col = 0; col < 7; ++col) {
+            for (int n = 1; n <= 7; ++n) {
+                hiddenMask_[col][n] = hiddenMask_[col][n - 1] | uint64_t{1} << hiddenCards_[col][n - 1];
+            }
+        }
+        for (int part = 0; part < 3; ++part) {
+            for (int bits = 1; bits < 256; ++bits) {
+                const int low = std::countr_zero(unsigned(bits));
+                deckBytes_[part][bits] = deckBytes_[part][bits & (bits - 1)] | uint64_t{1} << stock_[part * 8 + low];
+            }
+        }
+    }
+    uint64_t HiddenCards(const State& s) const {
+        uint64_t hidden = 0;
+        for (int col = 0; col < 7; ++col) {
+            hidden |= hiddenMask_[col][s.hidden[col]];
+        }
+        return hidden;
+    }
+    uint64_t DeckCards(const State& s) const {
+        return deckBytes_[0][s.deck & 255] | deckBytes_[1][s.deck >> 8 & 255] | deckBytes_[2][s.deck >> 16 & 255];
+    }
+
     int WasteTop(const State& s) const { return s.pos > 0 ? s.pos - 1 : -1; }
     bool StockEmpty(const State& s) const { return (uint64_t{s.deck} >> s.pos) == 0; }
     int StockCount(const State& s) const { return std::popcount(uint64_t{s.deck} >> s.pos); }
@@ -471,6 +499,7 @@ private:
 
     void GenerateMoves(const State& s, std::vector<Move>& moves) const;
     bool SplitUseful(const State& s, int from, int i, int to, uint64_t hidden) const;
+    bool StockCardCanWait(const State& s, int card, uint64_t hidden) const;
     bool HomeUseful(const State& s, int col, uint64_t hidden, uint64_t deckCards) const;
     bool NextHomeCanFollow(const State& s, int card, uint64_t deckCards) const;
     bool UncoveredUseful(const State& s, int from, int y, int leaving, const int (&tops)[7], int to,
@@ -539,6 +568,8 @@ private:
     }
 
     std::array<std::array<uint8_t, 7>, 7> hiddenCards_{};
+    uint64_t hiddenMask_[7][8] = {};
+    uint64_t deckBytes_[3][256] = {};
     std::array<uint8_t, 24> stock_{};
     State root_{};
     bool drawOne_;
@@ -568,17 +599,19 @@ private:
 
 void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
     moves.clear();
-    uint64_t hidden = 0;
-    for (int col = 0; col < 7; ++col) {
-        for (int i = 0; i < s.hidden[col]; ++i) {
-            hidden |= uint64_t{1} << hiddenCards_[col][i];
-        }
-    }
+    const uint64_t hidden = HiddenCards(s);
     // The complete search leaves out moves that can wait for their use (see SplitUseful).
     const bool pruning = complete_ && prune_;
-    uint64_t deckCards = 0;
-    for (uint32_t rest = s.deck; rest != 0; rest &= rest - 1) {
-        deckCards |= uint64_t{1} << stock_[std::countr_zero(rest)];
+    const uint64_t deckCards = DeckCards(s);
+    // onto[card]: the columns whose top the card fits on, lowest bit the first column.
+    uint8_t onto[52] = {};
+    for (int col = 0; col < 7; ++col) {
+        const int top = TopCard(s, col);
+        if (top != kNoCard && CodeRank(top) > 1) {
+            for (int suit = IsRedCode(top) ? 2 : 0, end = suit + 2; suit < end; ++suit) {
+                onto[suit * 13 + CodeRank(top) - 2] |= uint8_t(1u << col);
+            }
+        }
     }
     int firstEmpty = -1;
     for (int col = 0; col < 7; ++col) {
@@ -588,6 +621,9 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
         }
     }
 
+    // Deck cards wait for their use in both searches: the complete one loses nothing by it (see
+    // StockCardCanWait), and the narrow one, with fewer moves, finds its wins sooner.
+    const bool waitStock = prune_ && drawOne_ && cyclePos_;
     // Cards the stock can bring to the waste top without any other play.
     std::vector<Move>& stockMoves = stockMoves_;
     stockMoves.clear();
@@ -605,15 +641,18 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
         if (FitsFoundation(s, card) && (!pruning || !drawOne_ || !cyclePos_ || NextHomeCanFollow(s, card, deckCards))) {
             stockMoves.push_back(Move{StockToFoundation, uint8_t(index), 0, 0});
         }
+        // Turning one at a time with no cap on redeals, a stock card laid on a column could as well stay
+        // in the deck until right before its use (see StockCardCanWait).
+        if (waitStock && StockCardCanWait(s, card, hidden)) {
+            return;
+        }
         if (CodeRank(card) == 13) {
             if (firstEmpty >= 0) {
                 stockMoves.push_back(Move{StockToColumn, uint8_t(index), uint8_t(firstEmpty), 0});
             }
         } else {
-            for (int to = 0; to < 7; ++to) {
-                if (s.upLen[to] && Fits(card, TopCard(s, to))) {
-                    stockMoves.push_back(Move{StockToColumn, uint8_t(index), uint8_t(to), 0});
-                }
+            for (unsigned cols = onto[card]; cols != 0; cols &= cols - 1) {
+                stockMoves.push_back(Move{StockToColumn, uint8_t(index), uint8_t(std::countr_zero(cols)), 0});
             }
         }
     };
@@ -663,9 +702,9 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
                 }
                 continue;
             }
-            for (int to = 0; to < 7; ++to) {
-                if (to != from && s.upLen[to] && Fits(card, TopCard(s, to)) &&
-                    (whole || !pruning || SplitUseful(s, from, i, to, hidden))) {
+            for (unsigned cols = onto[card] & ~(1u << from); cols != 0; cols &= cols - 1) {
+                const int to = std::countr_zero(cols);
+                if (whole || !pruning || SplitUseful(s, from, i, to, hidden)) {
                     moves.push_back(Move{RunToColumn, uint8_t(from), uint8_t(to), uint8_t(i)});
                 }
             }
@@ -728,6 +767,27 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
             moves.push_back(Move{TopToFoundation, uint8_t(col), 0, 0});
         }
     }
+}
+
+// Turning one at a time with no cap on redeals, every deck card can be had at any time. One laid from
+// the deck on a column top (a king into an empty column) and left alone could as well be laid right
+// before the first move that needs it there, and the line would play the same: moves of the run it
+// lands on carry it along or can come first, and its own way on (home, or onto another top) it can take
+// straight from the deck. What needs it there is a card one rank lower of the other colour laid on it,
+// so it is laid only when such a card can follow at once: face up, in the deck or on top of its
+// foundation. Going home from the deck has its own rule.
+bool Search::StockCardCanWait(const State& s, int card, uint64_t hidden) const {
+    const int rank = CodeRank(card);
+    if (rank == 1) {
+        return true;  // nothing lies on an ace
+    }
+    for (int o = IsRedCode(card) ? 2 : 0, end = o + 2; o < end; ++o) {
+        const int below = o * 13 + rank - 2;
+        if (!(hidden >> below & 1u) && s.found[o] <= rank - 1) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Splitting the run of column `from` at i onto column `to` moves its upper part from the card under it
@@ -968,67 +1028,154 @@ SolveResult Search::Exhaust(uint64_t budget, double seconds) {
     SolveResult result;
     cancelled_ = false;
 
-    // Open addressing, kept at most 7/10 full; it starts small so that a small search stays quick.
+    if (4096 * sizeof(Key) > memoryLimit_) {
+        result.status = SolveStatus::StateLimit;
+        return result;
+    }
+    // Open addressing. The table starts small so that a small search stays quick and doubles while it
+    // is at most 7/10 full; when a doubling would leave no room for the next one it grows once into all
+    // the memory left instead, and may then fill to 8/10. The size need not be a power of two.
     std::vector<Key> table(4096);
-    uint64_t mask = table.size() - 1;
+    uint64_t size = table.size();
+    uint64_t room = size * 7 / 10;
     uint64_t stored = 0;
-    auto place = [&](const Key& key) -> Key& {
-        for (uint64_t i = key.Hash() & mask;; i = (i + 1) & mask) {
+    bool last = false;
+    auto home = [&](uint64_t hash) {
+        __extension__ using Wide = unsigned __int128;
+        return uint64_t(Wide{hash} * size >> 64);
+    };
+    auto place = [&](const Key& key, uint64_t hash) -> Key& {
+        for (uint64_t i = home(hash);; i = i + 1 == size ? 0 : i + 1) {
             if (table[i].Empty() || table[i].SameAs(key)) {
                 return table[i];
             }
         }
     };
-    auto grow = [&] {
-        std::vector<Key> old(table.size() * 2);
+    auto grow = [&](uint64_t slots) {
+        std::vector<Key> old(slots);
         old.swap(table);
-        mask = table.size() - 1;
+        size = table.size();
         for (const Key& key : old) {
             if (!key.Empty()) {
-                place(key) = key;
+                place(key, key.Hash()) = key;
             }
         }
     };
     // True when the state is new, or now reached with fewer redeals made (then searched again).
-    auto insert = [&](const State& st) {
-        Key key = Pack(st);
-        Key& slot = place(key);
+    auto insert = [&](const Key& key, uint64_t hash) {
+        Key& slot = place(key, hash);
         if (slot.Empty()) {
             slot = key;
             ++stored;
             return true;
         }
-        if (slot.Redeals() <= st.redeals) {
+        if (slot.Redeals() <= key.Redeals()) {
             return false;
         }
         slot = key;
         return true;
     };
 
-    struct Frame {
+    // A state is stored when it is first reached and waits in `pool` for its turn; the frames on the
+    // stack are the line being searched, each owning the run of the pool its new successors took.
+    struct Waiting {
         State s;
-        uint32_t next;  // the next move to try, an index into `pool`
+        Move via;  // the move that reaches it
+    };
+    struct Frame {
+        uint32_t next;  // the next successor to search, an index into `pool`
         uint32_t end;
-        Move via;       // the move that led here
+        Move via;
+    };
+    struct Child {
+        State s;
+        Key key;
+        uint64_t hash;
+        Move via;
     };
     std::vector<Frame> stack;
-    std::vector<Move> pool;
+    std::vector<Waiting> pool;
     std::vector<Move> moves;
+    std::vector<Child> children;
     auto bytes = [&] {
-        return table.size() * sizeof(Key) + stack.capacity() * sizeof(Frame) + pool.capacity() * sizeof(Move);
+        return table.size() * sizeof(Key) + stack.capacity() * sizeof(Frame) + pool.capacity() * sizeof(Waiting) +
+               children.capacity() * sizeof(Child);
+    };
+
+    std::vector<Move> path;
+    bool won = false;
+    SolveStatus stop = SolveStatus::Unsolvable;
+    // Puts the new successors of the top frame's state on the pool; false when the search ends here.
+    auto expand = [&](const State& s) {
+        GenerateMoves(s, moves);
+        children.clear();
+        for (const Move& m : moves) {
+            Child& c = children.emplace_back(Child{s, Key{}, 0, m});
+            Emitter e(nullptr);
+            Apply(c.s, m, e);
+            if (AllOpen(c.s)) {
+                for (size_t i = 1; i < stack.size(); ++i) {
+                    path.push_back(stack[i].via);
+                }
+                path.push_back(m);
+                won = true;
+                return false;
+            }
+            c.key = Pack(c.s);
+            c.hash = c.key.Hash();
+            // The table is far larger than the caches: ask for every successor's slot before the first
+            // is looked at.
+#if defined(__GNUC__)
+            __builtin_prefetch(&table[home(c.hash)]);
+#endif
+        }
+        for (const Child& c : children) {
+            if (stored >= budget) {
+                stop = SolveStatus::StateLimit;
+                return false;
+            }
+            if (stored + 1 > room) {
+                // Growing holds the old table and the new one together for a moment. What the stack
+                // may still take is kept aside: a quarter of what it holds now, and at least a megabyte.
+                const uint64_t spare = std::max<uint64_t>(uint64_t{1} << 20, (bytes() - size * sizeof(Key)) / 4);
+                const uint64_t held = bytes() + spare;
+                uint64_t slots = 2 * size;
+                if (!last && held + (slots + 2 * slots) * sizeof(Key) > memoryLimit_) {
+                    // The next doubling would not fit: take all that is left now.
+                    slots = held < memoryLimit_ ? (memoryLimit_ - held) / sizeof(Key) : 0;
+                    last = true;
+                }
+                if (slots * 7 / 10 <= room || held + slots * sizeof(Key) > memoryLimit_) {
+                    stop = SolveStatus::StateLimit;
+                    return false;
+                }
+                peakBytes_ = std::max(peakBytes_, bytes() + slots * sizeof(Key));
+                grow(slots);
+                room = last ? size * 8 / 10 : size * 7 / 10;
+            }
+            if (insert(c.key, c.hash)) {
+                pool.push_back(Waiting{c.s, c.via});
+            }
+        }
+        stack.back().end = uint32_t(pool.size());
+        if (bytes() > memoryLimit_) {
+            stop = SolveStatus::StateLimit;
+            return false;
+        }
+        return true;
     };
 
     State root = root_;
     Emitter rootEmitter(nullptr);
     Prepare(root, rootEmitter);
-    std::vector<Move> path;
-    bool won = AllOpen(root);
-    SolveStatus stop = SolveStatus::Unsolvable;
+    won = AllOpen(root);
     if (!won) {
-        insert(root);
-        GenerateMoves(root, moves);
-        pool.assign(moves.begin(), moves.end());
-        stack.push_back(Frame{root, 0, uint32_t(pool.size()), Move{}});
+        Key key = Pack(root);
+        insert(key, key.Hash());
+        stack.push_back(Frame{0, 0, Move{}});
+        if (!expand(root)) {
+            stack.clear();
+        }
     }
     uint32_t steps = 0;
     while (!won && !stack.empty()) {
@@ -1037,51 +1184,20 @@ SolveResult Search::Exhaust(uint64_t budget, double seconds) {
             stop = SolveStatus::TimeLimit;
             break;
         }
-        if ((++steps & 255) == 0 && std::chrono::duration<double>(Clock::now() - start).count() > seconds) {
+        if ((++steps & 127) == 0 && std::chrono::duration<double>(Clock::now() - start).count() > seconds) {
             stop = SolveStatus::TimeLimit;
             break;
         }
         Frame& top = stack.back();
         if (top.next == top.end) {
-            // A frame's moves are the pool's tail; its parent's end where they began.
+            // A frame's successors are the pool's tail; its parent's end where they began.
             stack.pop_back();
             pool.resize(stack.empty() ? 0 : stack.back().end);
             continue;
         }
-        const Move m = pool[top.next++];
-        State child = top.s;
-        Emitter e(nullptr);
-        Apply(child, m, e);
-        if (AllOpen(child)) {
-            for (size_t i = 1; i < stack.size(); ++i) {
-                path.push_back(stack[i].via);
-            }
-            path.push_back(m);
-            won = true;
-            break;
-        }
-        if (stored >= budget) {
-            stop = SolveStatus::StateLimit;
-            break;
-        }
-        if ((stored + 1) * 10 > table.size() * 7) {
-            // Growing holds the old table and the new one together for a moment.
-            if (bytes() + 2 * table.size() * sizeof(Key) > memoryLimit_) {
-                stop = SolveStatus::StateLimit;
-                break;
-            }
-            peakBytes_ = std::max(peakBytes_, bytes() + 2 * table.size() * sizeof(Key));
-            grow();
-        }
-        if (!insert(child)) {
-            continue;
-        }
-        GenerateMoves(child, moves);
-        const uint32_t begin = uint32_t(pool.size());
-        pool.insert(pool.end(), moves.begin(), moves.end());
-        stack.push_back(Frame{child, begin, uint32_t(pool.size()), m});
-        if (bytes() > memoryLimit_) {
-            stop = SolveStatus::StateLimit;
+        const Waiting next = pool[top.next++];
+        stack.push_back(Frame{uint32_t(pool.size()), uint32_t(pool.size()), next.via});
+        if (!expand(next.s)) {
             break;
         }
     }
@@ -1261,17 +1377,20 @@ PlayResult SearchWinnable(const Position& position, const PlayLimits& limits) {
     SolveResult found = search.Run(3, limits.stateLimit, 0, INT32_MAX, limits.timeLimit);
     result.states = found.states;
     result.seconds = found.seconds;
-    if (found.status == SolveStatus::Unsolvable) {
+    // The narrow search stopped at its own state limit leaves the time it did not use to the complete one.
+    if (found.status == SolveStatus::Unsolvable || (found.status == SolveStatus::StateLimit && !search.Cancelled())) {
         // Only a search over every legal move may say that no win is left.
         search.Release();
         search.SetComplete(true);
         const double left = std::max(0.0, limits.timeLimit - result.seconds);
-        found = limits.cutWaiting ? search.Exhaust(limits.stateLimit, left)
+        const uint64_t keys = limits.completeStateLimit > 0 ? limits.completeStateLimit : UINT64_MAX;
+        found = limits.cutWaiting ? search.Exhaust(keys, left)
                                   : search.Run(3, limits.stateLimit, 0, INT32_MAX, left);
         result.states = std::max(result.states, found.states);
         result.seconds += found.seconds;
     }
     result.peakBytes = search.PeakBytes();
+
     result.cancelled = search.Cancelled();
     if (found.status == SolveStatus::Solved) {
         result.answer = Winnable::Yes;

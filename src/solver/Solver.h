@@ -99,7 +99,12 @@ struct Position {
 
 // The bounds of a search during play: it must answer quickly and let go of its memory after.
 struct PlayLimits {
+    // States the first, narrow search stores (about 128 bytes each).
     uint32_t stateLimit = 150000;
+    // States the complete search stores as packed keys (32 bytes each); 0 for as many as the memory
+    // limit holds. The complete search over every legal move with the plain search (cutWaiting false)
+    // takes stateLimit.
+    uint32_t completeStateLimit = 0;
     // Bytes the node store and the transposition table may take together.
     std::size_t memoryLimit = std::size_t{48} << 20;
     double timeLimit = 1.0;

@@ -182,6 +182,7 @@ TEST_P(LimitTest, AReachedLimitAnswersUnknownWithinItsMemory) {
     std::atomic<bool> cancel{c.cancelled};
     solver::PlayLimits limits;
     limits.stateLimit = c.states;
+    limits.completeStateLimit = c.states;
     limits.memoryLimit = c.memory;
     limits.timeLimit = 30;
     limits.cancel = &cancel;
@@ -196,6 +197,90 @@ INSTANTIATE_TEST_SUITE_P(Cases, LimitTest,
                          ::testing::Values(LimitCase{"States", 40, std::size_t{48} << 20, false},
                                            LimitCase{"Memory", 1000000, std::size_t{100} << 10, false},
                                            LimitCase{"Cancelled", 1000000, std::size_t{48} << 20, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Draw one with free redeals: positions whose only win lays a card from the deck on a column for a card
+// one rank lower to follow, that card face up in a column, in the deck, or on top of its foundation.
+// A complete search that leaves such a move to wait for a use it does not see answers no win.
+
+// The hearts jack lies on the ten, the spades jack, the diamonds jack and the clubs queen, face down: only
+// the spades queen from the deck, laid on a red king, can take it (it cannot go home and come back, its
+// jack is not home).
+Position DeckQueenTakesAFaceUpJack() {
+    Position p;
+    p.home = {10, 9, 11, 10};
+    p.hidden[0] = {Code(C, 12), Code(D, 11), Code(S, 11), Code(H, 10)};
+    p.up[0] = {Code(H, 11)};
+    p.up[1] = {Code(D, 13)};
+    p.deck = {Code(D, 12), Code(H, 12), Code(H, 13), Code(C, 13), Code(S, 13), Code(S, 12)};
+    return p;
+}
+
+// The hearts ten lies on the nine, the spades ten, the clubs jack and the diamonds queen: only the spades
+// jack from the deck takes it, and only the hearts queen from the deck, laid on a black king, takes the
+// jack (neither can go home first).
+Position DeckQueenTakesAJackFromTheDeck() {
+    Position p;
+    p.home = {11, 8, 10, 9};
+    p.hidden[0] = {Code(D, 12), Code(C, 11), Code(S, 10), Code(H, 9)};
+    p.up[0] = {Code(H, 10)};
+    p.up[1] = {Code(C, 13)};
+    p.deck = {Code(D, 13), Code(H, 11), Code(H, 12), Code(H, 13), Code(C, 12), Code(S, 11), Code(S, 12), Code(S, 13)};
+    return p;
+}
+
+// The spades ten lies on the nine, the hearts jack and the clubs queen: only the diamonds jack, back off
+// its foundation, takes it, and only the spades queen from the deck, laid on a red king, takes the jack.
+Position DeckQueenTakesAJackFromHome() {
+    Position p;
+    p.home = {11, 10, 11, 8};
+    p.hidden[0] = {Code(C, 12), Code(H, 11), Code(S, 9)};
+    p.up[0] = {Code(S, 10)};
+    p.up[1] = {Code(H, 13)};
+    p.deck = {Code(S, 11), Code(S, 12), Code(S, 13), Code(H, 12), Code(C, 13), Code(D, 12), Code(D, 13)};
+    return p;
+}
+
+struct DeckCardCase {
+    const char* name;
+    Position (*make)();
+    uint8_t laid;  // the deck card the line must lay on a column
+};
+
+class DeckCardTest : public ::testing::TestWithParam<DeckCardCase> {};
+
+TEST_P(DeckCardTest, TheCompleteSearchLaysTheDeckCardAndWins) {
+    const DeckCardCase& c = GetParam();
+    const Position p = c.make();
+    ASSERT_TRUE(p.IsValid());
+    solver::PlayLimits limits;
+    limits.stateLimit = 1;  // the narrow search stops at once: the complete one must find the win
+    limits.timeLimit = 30;
+    const solver::PlayResult result = solver::SearchWinnable(p, limits);
+    ASSERT_EQ(result.answer, Winnable::Yes) << "states " << result.states;
+    bool laid = false;
+    for (const solver::Record& r : result.records) {
+        laid |= r.kind == 1 && r.from == solver::CodeToId(c.laid) && r.to > 0 && r.to != solver::CodeToId(c.laid - 1);
+    }
+    EXPECT_TRUE(laid) << solver::SolutionLine(result.records);
+}
+
+// The complete search keeps its own budget: a narrow search stopped by its state limit does not stop it.
+TEST(WinnableSearch, ALostTableIsProvedPastTheNarrowSearchsStateLimit) {
+    for (bool drawOne : {true, false}) {
+        solver::PlayLimits limits;
+        limits.stateLimit = 1;
+        limits.timeLimit = 30;
+        const solver::PlayResult result = solver::SearchWinnable(EndGame(4, 0, drawOne), limits);
+        EXPECT_EQ(result.answer, Winnable::No) << "draw one " << drawOne;
+        EXPECT_GT(result.states, limits.stateLimit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeckCardTest,
+                         ::testing::Values(DeckCardCase{"FaceUp", DeckQueenTakesAFaceUpJack, Code(S, 12)},
+                                           DeckCardCase{"InTheDeck", DeckQueenTakesAJackFromTheDeck, Code(H, 12)},
+                                           DeckCardCase{"OnItsFoundation", DeckQueenTakesAJackFromHome, Code(S, 12)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<Card> DeckOf(const solver::Deal& deal) {
