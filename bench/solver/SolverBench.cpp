@@ -7,15 +7,9 @@
 #include <vector>
 
 #include "BenchStage.h"
-#include "RandomPlay.h"
+#include "PlayedDeal.h"
 #include "control/WinnableWatch.h"
-#include "logic/CommandFactory.h"
-#include "logic/CommandHistory.h"
 #include "logic/DealLibrary.h"
-#include "logic/DealParser.h"
-#include "logic/GameLogic.h"
-#include "logic/LogicGameListener.h"
-#include "logic/TableMirror.h"
 #include "platform/Resources.h"
 #include "solver/BoardPosition.h"
 
@@ -23,56 +17,12 @@ namespace {
 
 constexpr int DealsPerMode = 60;
 
-// A shipped deal on a mirror, played by a random player: a card with a place goes to a random one of
-// its places, else the stock turns (a redeal when it is empty). Only played moves count.
-struct Game {
-    TableMirror mirror;
-    std::unique_ptr<GameLogic> logic;
-    LogicGameListener listener;
-    std::unique_ptr<CommandFactory> factory;
-    CommandHistory history;
-    std::mt19937 random;
-    bool drawOne;
-
-    Game(const std::string& deck, uint32_t seed, bool drawOne) : random(seed), drawOne(drawOne) {
-        logic = std::make_unique<GameLogic>(DealParser::ParseDeck(deck), std::vector<MoveRecord>{}, &mirror);
-        logic->rules.random.Seed(seed);
-        listener.SetGameLogic(logic.get());
-        factory = std::make_unique<CommandFactory>(*logic, listener, mirror);
-        const ZoneIdTable ids = logic->GetZoneIdTable();
-        mirror.InitBoard(ids.NoneId, ids.DeckId, ids.FoundationIds, ids.TableauIds, logic->GetInitialCards(),
-                         MakeTableauPattern());
-    }
-
-    void Move() {
-        std::vector<int> movable;
-        for (int id : TouchableCards(mirror)) {
-            if (logic->HasTarget(id)) {
-                movable.push_back(id);
-            }
-        }
-        // A player mostly plays the cards and sometimes turns the stock anyway.
-        if (!movable.empty() && std::uniform_int_distribution<int>(0, 3)(random) != 0) {
-            const int id = movable[std::uniform_int_distribution<std::size_t>(0, movable.size() - 1)(random)];
-            const CardItemBase& card = mirror.getCardById(id);
-            history.Execute(factory->CreatePlayerMove(card.Id, logic->GetRandomTarget(card.Id), card.parentCard->Id,
-                                                      card.parentCard->isOppened, true),
-                            true);
-        } else if (logic->IsStockEmpty()) {
-            history.Execute(factory->CreateReverseDeck(), true);
-        } else {
-            history.Execute(drawOne ? factory->CreateShift() : factory->CreateShift(std::min(logic->GetStockCount(), 3)),
-                            true);
-        }
-    }
-};
-
 std::vector<solver::Position> Positions(bool drawOne, int moves) {
     const std::string file = drawOne ? "deals/draw1.txt" : "deals/draw3.txt";
     DealLibrary library(platform::Resources::LoadText(file), drawOne);
     std::vector<solver::Position> positions;
     for (int i = 0; i < DealsPerMode && i < library.Count(); ++i) {
-        Game game(library.GetDeal(i)[0], static_cast<uint32_t>(i + 1), drawOne);
+        PlayedDeal game(library.GetDeal(i)[0], static_cast<uint32_t>(i + 1), drawOne);
         for (int m = 0; m < moves; ++m) {
             game.Move();
         }

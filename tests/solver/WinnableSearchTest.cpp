@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RandomPlay.h"
+#include "PlayedDeal.h"
 #include "control/WinnableWatch.h"
 #include "logic/CommandFactory.h"
 #include "logic/CommandHistory.h"
@@ -306,48 +306,14 @@ TEST(BoardPosition, TheDealtBoardIsTheDealsPositionAndATurnMovesTheStockFrontToT
 
 // A shipped deal played on the logic by a random player (a card with a place goes to one of them, else
 // the stock turns), as the benchmark plays it.
-struct PlayedGame {
-    TableMirror mirror;
-    std::unique_ptr<GameLogic> logic;
-    LogicGameListener listener;
-    std::unique_ptr<CommandFactory> factory;
-    CommandHistory history;
-    std::mt19937 random;
-    bool drawOne;
-
-    PlayedGame(int deal, bool drawOne, int moves) : random(uint32_t(deal + 1)), drawOne(drawOne) {
-        DealLibrary library(platform::Resources::LoadText(drawOne ? "deals/draw1.txt" : "deals/draw3.txt"), drawOne);
-        logic = std::make_unique<GameLogic>(DealParser::ParseDeck(library.GetDeal(deal)[0]), std::vector<MoveRecord>{},
-                                            &mirror);
-        logic->rules.random.Seed(uint32_t(deal + 1));
-        listener.SetGameLogic(logic.get());
-        factory = std::make_unique<CommandFactory>(*logic, listener, mirror);
-        const ZoneIdTable ids = logic->GetZoneIdTable();
-        mirror.InitBoard(ids.NoneId, ids.DeckId, ids.FoundationIds, ids.TableauIds, logic->GetInitialCards(),
-                         MakeTableauPattern());
+struct PlayedGame : PlayedDeal {
+    PlayedGame(int deal, bool drawOne, int moves)
+        : PlayedDeal(DealLibrary(platform::Resources::LoadText(drawOne ? "deals/draw1.txt" : "deals/draw3.txt"),
+                                 drawOne)
+                         .GetDeal(deal)[0],
+                     uint32_t(deal + 1), drawOne) {
         for (int m = 0; m < moves; ++m) {
             Move();
-        }
-    }
-
-    void Move() {
-        std::vector<int> movable;
-        for (int id : TouchableCards(mirror)) {
-            if (logic->HasTarget(id)) {
-                movable.push_back(id);
-            }
-        }
-        if (!movable.empty() && std::uniform_int_distribution<int>(0, 3)(random) != 0) {
-            const int id = movable[std::uniform_int_distribution<std::size_t>(0, movable.size() - 1)(random)];
-            const CardItemBase& card = mirror.getCardById(id);
-            history.Execute(factory->CreatePlayerMove(card.Id, logic->GetRandomTarget(card.Id), card.parentCard->Id,
-                                                      card.parentCard->isOppened, true),
-                            true);
-        } else if (logic->IsStockEmpty()) {
-            history.Execute(factory->CreateReverseDeck(), true);
-        } else {
-            history.Execute(drawOne ? factory->CreateShift() : factory->CreateShift(std::min(logic->GetStockCount(), 3)),
-                            true);
         }
     }
 
