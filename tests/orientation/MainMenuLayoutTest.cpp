@@ -26,19 +26,13 @@ using screen_rects::WorldRect;
 using screen_rects::Inside;
 using screen_rects::Overlap;
 using screen_rects::Describe;
+using screen_rects::ShapeCase;
+using screen_rects::CaseName;
 
-struct MenuShape {
-    const char* name;
-    int width;
-    int height;
-    int unsafe;  // pixels of the longer side a notch and rounded corners take, half at each end
-    bool leftHand;
-};
-
-class MainMenuLayoutTest : public StageTest, public testing::WithParamInterface<MenuShape> {};
+class MainMenuLayoutTest : public StageTest, public testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(MainMenuLayoutTest, OnItsSideTheMenuStandsInTwoHalvesWithTheButtonsOnTheHandsSide) {
-    const MenuShape& s = GetParam();
+    const ShapeCase& s = GetParam();
     width = s.width;
     height = s.height;
     configure = [&](GameSettings& settings) {
@@ -100,15 +94,13 @@ TEST_P(MainMenuLayoutTest, OnItsSideTheMenuStandsInTwoHalvesWithTheButtonsOnTheH
 }
 
 INSTANTIATE_TEST_SUITE_P(OnItsSide, MainMenuLayoutTest,
-                         testing::Values(MenuShape{"Phone16x9Right", 1280, 720, 0, false},
-                                         MenuShape{"Phone16x9Left", 1280, 720, 0, true},
-                                         MenuShape{"Phone18x9Left", 2160, 1080, 80, true},
-                                         MenuShape{"Phone19x9Right", 2532, 1170, 180, false},
-                                         MenuShape{"Phone19x9Left", 2532, 1170, 180, true},
-                                         MenuShape{"Tablet4x3Right", 2048, 1536, 0, false},
-                                         MenuShape{"Tablet4x3Left", 2048, 1536, 0, true}),
-                         [](const testing::TestParamInfo<MenuShape>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing::Values(ShapeCase{"Phone16x9", 1280, 720, 0, false},
+                                         ShapeCase{"Phone16x9", 1280, 720, 0, true},
+                                         ShapeCase{"Phone18x9", 2160, 1080, 80, true},
+                                         ShapeCase{"Phone19x9", 2532, 1170, 180, false},
+                                         ShapeCase{"Phone19x9", 2532, 1170, 180, true},
+                                         ShapeCase{"Tablet4x3", 2048, 1536, 0, false},
+                                         ShapeCase{"Tablet4x3", 2048, 1536, 0, true}),
+                         CaseName);
 
 }  // namespace

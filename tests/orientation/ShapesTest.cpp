@@ -34,24 +34,13 @@ using screen_rects::WorldRect;
 using screen_rects::Inside;
 using screen_rects::Overlap;
 using screen_rects::Describe;
+using screen_rects::ShapeCase;
+using screen_rects::CaseName;
 
 struct Named {
     std::string name;
     Rect rect;
 };
-
-struct ShapeCase {
-    const char* name;
-    int width;
-    int height;
-    // Pixels of the longer side the notch and the rounded corners take, half at each end.
-    int unsafe;
-    bool leftHand;
-};
-
-std::string CaseName(const testing::TestParamInfo<ShapeCase>& info) {
-    return std::string(info.param.name) + (info.param.leftHand ? "Left" : "Right");
-}
 
 class ShapesTest : public StageTest, public testing::WithParamInterface<ShapeCase> {};
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 
 #include "platform/RectTransform.h"
 
 // Rectangles in window pixels, as the layout checks compare them: a node's world bounds, inside and
-// overlap with half a pixel of slack for rounding, and a short text for failure messages.
+// overlap with half a pixel of slack for rounding, and a short text for failure messages; and the screen
+// shapes those tests run over.
 namespace screen_rects {
 
 inline platform::Rect WorldRect(const platform::RectTransform& rt) {
@@ -37,6 +40,20 @@ inline bool Overlap(const platform::Rect& a, const platform::Rect& b) {
 inline std::string Describe(const platform::Rect& r) {
     return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
            std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + ")";
+}
+
+// A screen the layout tests lay the game out on, in window pixels, for one hand.
+struct ShapeCase {
+    const char* name;
+    int width;
+    int height;
+    // Pixels of the longer side the notch and the rounded corners take, half at each end.
+    int unsafe;
+    bool leftHand;
+};
+
+inline std::string CaseName(const testing::TestParamInfo<ShapeCase>& info) {
+    return std::string(info.param.name) + (info.param.leftHand ? "Left" : "Right");
 }
 
 }  // namespace screen_rects
