@@ -245,6 +245,10 @@ private:
     std::uint64_t searchedVersion_ = ~std::uint64_t{0};
     // The last position of this game the solver found winnable.
     std::optional<solver::Position> lastWinnable_;
+    // The undo stack when the running search was asked for, and when a table was proved lost: every
+    // position the game moves on to from a lost one is lost too, with no search.
+    CommandHistory::Mark searchedMark_;
+    std::optional<CommandHistory::Mark> lostMark_;
     bool undoingToWinnable_ = false;
     // The solver's line plays on the table.
     bool playingLine_ = false;

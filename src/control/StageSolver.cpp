@@ -102,7 +102,14 @@ void StageManager::WatchWinnable() {
             searchedVersion_ = boardVersion_;
             solver::Position now = CurrentPosition();
             WinnableWatch& watch = Watch();
-            if (!watch.Position() || *watch.Position() != now) {
+            if (lostMark_ && history.Holds(*lostMark_)) {
+                // Every line from here was a line from the lost table, and a search might not say so.
+                if (watch.Position() != now || watch.Answer() != solver::Winnable::No) {
+                    watch.Know(now, solver::Winnable::No);
+                }
+            } else if (!watch.Position() || *watch.Position() != now) {
+                lostMark_.reset();
+                searchedMark_ = history.Here();
                 watch.Request(now, winnableLimits);
             }
         } else if (winnableWatch_ && winnableWatch_->Position()) {
@@ -115,8 +122,12 @@ void StageManager::WatchWinnable() {
         return;
     }
     // The answer may come in while the next move already plays: it belongs to the position it was asked of.
-    if (winnableWatch_->Poll() && winnableWatch_->Answer() == solver::Winnable::Yes) {
-        lastWinnable_ = winnableWatch_->Position();
+    if (winnableWatch_->Poll()) {
+        if (winnableWatch_->Answer() == solver::Winnable::Yes) {
+            lastWinnable_ = winnableWatch_->Position();
+        } else if (winnableWatch_->Answer() == solver::Winnable::No) {
+            lostMark_ = searchedMark_;
+        }
     }
     ShowWinnable(winnableWatch_->Answer());
 }
@@ -141,6 +152,7 @@ void StageManager::WaitForWinnable() {
 
 void StageManager::ForgetWinnable() {
     lastWinnable_.reset();
+    lostMark_.reset();
     playingLine_ = false;
     undoingToWinnable_ = false;
     if (winnableWatch_) {

@@ -52,6 +52,12 @@ void WinnableWatch::Clear() {
     cancel_ = true;
 }
 
+void WinnableWatch::Know(const solver::Position& position, solver::Winnable answer) {
+    Clear();
+    position_ = position;
+    answer_ = answer;
+}
+
 bool WinnableWatch::Poll() {
     if (answered_) {
         return false;

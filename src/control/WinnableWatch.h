@@ -25,6 +25,8 @@ public:
     void Request(const solver::Position& position) { Request(position, limits_); }
     // Stops any search and forgets the position.
     void Clear();
+    // Takes an answer already known for this position, with no search.
+    void Know(const solver::Position& position, solver::Winnable answer);
     // Takes the answer for the position last requested once its search has ended; true when it came now.
     bool Poll();
     // The answer for the position last requested (Unknown while it is being searched).

@@ -21,6 +21,18 @@ public:
     void Clear() { commands.clear(); }
     std::size_t Count() const { return commands.size(); }
 
+    // Where the stack stands now: its size and its top command.
+    struct Mark {
+        std::size_t count = 0;
+        GameCommandPtr top;
+    };
+    Mark Here() const { return Mark{commands.size(), commands.empty() ? nullptr : commands.back()}; }
+    // Nothing the stack held at `mark` was undone since: the game only went on from there. The mark keeps
+    // its top alive, so a command made after an undo can never pass for it. An empty stack tells nothing.
+    bool Holds(const Mark& mark) const {
+        return mark.count > 0 && mark.count <= commands.size() && commands[mark.count - 1] == mark.top;
+    }
+
 private:
     std::vector<GameCommandPtr> commands;
     std::function<void()> afterUndo;

@@ -149,6 +149,47 @@ TEST_F(WinnableTest, ALostTableSaysSoAndTheMenuUndoesBackToAWinnablePosition) {
     EXPECT_TRUE(Differences().empty());
 }
 
+// Every position a lost table moves on to is lost too. Limits that leave any fresh search unknown show
+// whether the answer came from the proof before the move or from a new search.
+TEST_F(WinnableTest, ATableMovedOnFromALostOneStaysLostUntilUndonePastTheProof) {
+    configure = [](GameSettings& s) {
+        CumulativeVegasDrawOne(s, 0);
+        DealLibrary library(platform::Resources::LoadText(s.textAssetOneCard), true);
+        s.calendarData = library.GetDeal(0);
+    };
+    StartApp();
+    while (StockCount() > 0) {
+        TapStock();
+    }
+    ASSERT_EQ(Answer(), solver::Winnable::No);
+    Manager().winnableLimits.stateLimit = 1;
+    Manager().winnableLimits.completeStateLimit = 1;
+
+    int card = -1;
+    for (const MoveRecord& hint : Manager().GetHintMoves()) {
+        if (hint.Kind == MoveKind::Move) {
+            card = hint.FromId;
+            break;
+        }
+    }
+    ASSERT_NE(card, -1) << "the lost table has a card to play";
+    const std::size_t before = Manager().history.Count();
+    TapCard(card);
+    WaitSettled();
+    ASSERT_GT(Manager().history.Count(), before);
+    EXPECT_EQ(Answer(), solver::Winnable::No);
+    EXPECT_EQ(Indicator(), HUDController::NotWinnableText);
+
+    // One undo is the proved position again; one more is a table before the proof, searched afresh.
+    Press("UndoButton");
+    WaitSettled();
+    EXPECT_EQ(Answer(), solver::Winnable::No);
+    Press("UndoButton");
+    WaitSettled();
+    EXPECT_EQ(Answer(), solver::Winnable::Unknown);
+    EXPECT_EQ(Indicator(), "");
+}
+
 // Through the menu and the input window, as a player types it.
 class DealNumberTest : public WinnableTest {
 protected:
