@@ -77,6 +77,54 @@ BENCHMARK(BM_PlaySearch)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// Every position of a game as the random player plays it, move after move, the way the game asks: a
+// table moved on from one proved lost is lost with no search (the game's rule; this player never undoes).
+// Arguments: draw one (1) or three (0), the moves played per deal.
+void BM_PlayedGame(benchmark::State& state) {
+    const bool drawOne = state.range(0) != 0;
+    const int moves = static_cast<int>(state.range(1));
+    constexpr int Deals = 30;
+    const std::string file = drawOne ? "deals/draw1.txt" : "deals/draw3.txt";
+    DealLibrary library(platform::Resources::LoadText(file), drawOne);
+    const solver::PlayLimits limits;
+    std::vector<double> ms;
+    int unknown = 0, no = 0, inherited = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < Deals && i < library.Count(); ++i) {
+            PlayedDeal game(library.GetDeal(i)[0], static_cast<uint32_t>(i + 1), drawOne);
+            bool lost = false;
+            for (int m = 0; m < moves; ++m) {
+                game.Move();
+                if (lost) {
+                    ms.push_back(0.0);
+                    ++no;
+                    ++inherited;
+                    continue;
+                }
+                const solver::Position p =
+                    solver::PositionFromBoard(game.logic->board, drawOne, solver::SolveLimits::kUnlimitedRedeals);
+                const auto start = std::chrono::steady_clock::now();
+                const solver::PlayResult result = solver::SearchWinnable(p, limits);
+                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                unknown += result.answer == solver::Winnable::Unknown ? 1 : 0;
+                lost = result.answer == solver::Winnable::No;
+                no += lost ? 1 : 0;
+            }
+        }
+    }
+    state.counters["positions"] = static_cast<double>(ms.size());
+    state.counters["median_ms"] = Percentile(ms, 0.5);
+    state.counters["p95_ms"] = Percentile(ms, 0.95);
+    state.counters["unknown_pct"] = 100.0 * unknown / static_cast<double>(ms.size());
+    state.counters["lost_pct"] = 100.0 * no / static_cast<double>(ms.size());
+    state.counters["inherited_pct"] = 100.0 * inherited / static_cast<double>(ms.size());
+}
+BENCHMARK(BM_PlayedGame)
+    ->ArgsProduct({{1, 0}, {60}})
+    ->ArgNames({"draw1", "moves"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // A frame of the real dealt table, with (1) or without (0) a search kept running on a worker beside it.
 void BM_TableFrame(benchmark::State& state) {
     BenchStage stage("solver_bench");
