@@ -266,7 +266,8 @@ void AdsHousePresenter::Build() {
                   Color(0.85f, 0.85f, 0.85f, 1), TextAnchor::MiddleCenter);
     countdown_ = Label(Node("Ad Countdown", page, {1, 1}, {1, 1}, {1, 1}, {-40, -60}, {420, 72}), "", 40,
                        Color(1, 1, 1, 1), TextAnchor::MiddleRight);
-    GameObject* close = Node("Ad Close", page, {1, 1}, {1, 1}, {1, 1}, {-40, -50}, {220, 96});
+    // 140 units are 46 of the 360 points across the shorter side: a fingertip, as every control has.
+    GameObject* close = Node("Ad Close", page, {1, 1}, {1, 1}, {1, 1}, {-40, -50}, {240, 140});
     Fill(close, Color(1, 1, 1, 1), true);
     close->AddComponent<Button>()->onClick.AddListener([] { AdsSdk::CloseFullScreenAd(); });
     Label(Node("Ad Close Text", close, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), "Close \xE2\x9C\x95",

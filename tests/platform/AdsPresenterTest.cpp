@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include "ScreenRects.h"
+
 using namespace platform;
 
 namespace {
@@ -81,6 +83,23 @@ TEST_F(AdsPresenterTest, InterstitialCoversTheGameAndSwallowsPressesUntilClosed)
     EXPECT_EQ(h_.PixelAt(corner_), kRed);
     h_.Click(middle_);
     EXPECT_EQ(gameClicks_, 1);
+}
+
+// 44 points on each side, a point being the screen's shorter side / 360 (2 px here), the size every
+// other control a player presses has; the page is laid out on the shorter side, so upright or on its
+// side it is the same size.
+TEST_F(AdsPresenterTest, TheCloseButtonIsAFingertipOnEachSide) {
+    auto ad = Load<InterstitialAd>();
+    ASSERT_TRUE(ad);
+    ad->Show();
+    h_.Step();
+    ASSERT_TRUE(Shown("Ad Close"));
+    const Rect close = screen_rects::WorldRect(TestHarness::FindObject("Ad Close").Transform());
+    const float fingertip = 44 * 720 / 360.0f;
+    EXPECT_GE(close.width, fingertip) << screen_rects::Describe(close);
+    EXPECT_GE(close.height, fingertip) << screen_rects::Describe(close);
+    EXPECT_GE(close.y, 0) << "inside the screen: " << screen_rects::Describe(close);
+    EXPECT_LE(close.x + close.width, 720) << "inside the screen: " << screen_rects::Describe(close);
 }
 
 TEST_F(AdsPresenterTest, RewardedAdCountsDownThenRewardsAndOffersClose) {
