@@ -98,8 +98,7 @@ TEST_F(AdsPresenterTest, TheCloseButtonIsAFingertipOnEachSide) {
     const float fingertip = 44 * 720 / 360.0f;
     EXPECT_GE(close.width, fingertip) << screen_rects::Describe(close);
     EXPECT_GE(close.height, fingertip) << screen_rects::Describe(close);
-    EXPECT_GE(close.y, 0) << "inside the screen: " << screen_rects::Describe(close);
-    EXPECT_LE(close.x + close.width, 720) << "inside the screen: " << screen_rects::Describe(close);
+    EXPECT_TRUE(screen_rects::Inside(close, Rect{0, 0, 720, 1280})) << screen_rects::Describe(close);
 }
 
 TEST_F(AdsPresenterTest, RewardedAdCountsDownThenRewardsAndOffersClose) {
