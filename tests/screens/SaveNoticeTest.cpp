@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "FileSizeLimit.h"
+#include "ScreenRects.h"
 #include "StageFixture.h"
+#include "content/stage/StageSceneLayout.h"
 #include "control/StageManager.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
@@ -78,6 +82,31 @@ TEST_F(SaveNoticeTest, ADiskThatFillsInPlayShowsTheNoticeOverPlayThatGoesOnAndSp
     EXPECT_EQ(ShownNotice(), nullptr);
     EXPECT_TRUE(Differences().empty());
     EXPECT_EQ(ViewCards(), played);
+}
+
+// On its side the device keeps the notice the size it has upright, where the screen's 720 pixels across
+// span the HUD's 1080 units; the screen's longer side does not stretch it.
+TEST_F(SaveNoticeTest, OnItsSideTheNoticeIsNoLargerThanUpright) {
+    const char* shots = std::getenv("SAVE_NOTICE_SHOTS");
+    render = shots != nullptr;
+    width = 1280;
+    height = 720;
+    StartApp();
+    FileSizeLimit full;
+    TapStock();
+    harness->Step(2);
+    platform::GameObject* notice = ShownNotice();
+    ASSERT_NE(notice, nullptr);
+    const platform::Rect rect = screen_rects::WorldRect(notice->Transform());
+    const float upright = 720 / hud_layout::ReferenceResolution.x;
+    EXPECT_LE(rect.width, hud_layout::SaveNoticeSize.x * upright + 0.5f) << screen_rects::Describe(rect);
+    EXPECT_LE(rect.height, hud_layout::SaveNoticeSize.y * upright + 0.5f) << screen_rects::Describe(rect);
+    EXPECT_TRUE(screen_rects::Inside(rect, platform::Rect{0, 0, 1280, 720})) << screen_rects::Describe(rect);
+    // The full disk would refuse the picture too; the notice stays until the store's next try.
+    full.SpaceReturns();
+    if (shots != nullptr) {
+        EXPECT_TRUE(harness->Screenshot(std::filesystem::path(shots) / "save_notice_1280x720.png"));
+    }
 }
 
 }  // namespace
