@@ -346,11 +346,7 @@ GameObject* BuildHudTree(GameObject* parent) {
         auto* scaler = root->AddComponent<platform::CanvasScaler>();
         scaler->SetReferenceResolution(L::ReferenceResolution);
         scaler->SetMatchWidthOrHeight(table_layout::MatchWidthOrHeight);
-        auto* reference = root->AddComponent<ResolutionTablet>();
-        reference->onlyLandscape = true;
-        reference->fitOtherShape = true;
-        reference->resolution = table_layout::LandscapeReference;
-        reference->resolutionTablet = table_layout::LandscapeReferenceTablet;
+        AddTableLandscapeReference(root);
     } else {
         Stretch(root->Transform());
     }
@@ -541,11 +537,7 @@ void EnsureSaveNotice() {
     scaler->SetReferenceResolution(L::ReferenceResolution);
     scaler->SetMatchWidthOrHeight(table_layout::MatchWidthOrHeight);
     // On its side the notice scales as the HUD under it does, not by the screen's longer side.
-    auto* reference = root->AddComponent<ResolutionTablet>();
-    reference->onlyLandscape = true;
-    reference->fitOtherShape = true;
-    reference->resolution = table_layout::LandscapeReference;
-    reference->resolutionTablet = table_layout::LandscapeReferenceTablet;
+    AddTableLandscapeReference(root);
     auto* saveNotice = root->AddComponent<SaveNotice>();
     GameObject* node = GameObject::Create(SaveNotice::NoticeName, root);
     Place(node->Transform(), {0.5f, 1}, {0, L::SaveNoticeY}, L::SaveNoticeSize);

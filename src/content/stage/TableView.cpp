@@ -234,6 +234,14 @@ void ApplyTableAnchors(SolitaireStageViewHelperClass& view, bool portrait, bool 
     }
 }
 
+void AddTableLandscapeReference(GameObject* canvas) {
+    auto* reference = canvas->AddComponent<ResolutionTablet>();
+    reference->onlyLandscape = true;
+    reference->fitOtherShape = true;
+    reference->resolution = table_layout::LandscapeReference;
+    reference->resolutionTablet = table_layout::LandscapeReferenceTablet;
+}
+
 TableViewParts BuildTableCanvas(GameObject* parent) {
     if (!platform::Resources::HasTemplate(CardItemFactory::TemplateName) ||
         !platform::Resources::HasTemplate("SoundSystem")) {
@@ -250,11 +258,7 @@ TableViewParts BuildTableCanvas(GameObject* parent) {
         auto* scaler = canvasNode->AddComponent<platform::CanvasScaler>();
         scaler->SetReferenceResolution(table_layout::ReferenceResolution);
         scaler->SetMatchWidthOrHeight(table_layout::MatchWidthOrHeight);
-        auto* reference = canvasNode->AddComponent<ResolutionTablet>();
-        reference->onlyLandscape = true;
-        reference->fitOtherShape = true;
-        reference->resolution = table_layout::LandscapeReference;
-        reference->resolutionTablet = table_layout::LandscapeReferenceTablet;
+        AddTableLandscapeReference(canvasNode);
     } else {
         Stretch(canvasNode->Transform());
     }

@@ -21,5 +21,7 @@ void RegisterTableTemplates();
 // Needs the art assets registered; registers the templates when missing.
 TableViewParts BuildTableCanvas(platform::GameObject* parent = nullptr);
 
+// Gives a canvas the table's landscape reference, so that on its side it scales as the table does.
+void AddTableLandscapeReference(platform::GameObject* canvas);
 // Moves the roots to their portrait or landscape, right- or left-handed places.
 void ApplyTableAnchors(SolitaireStageViewHelperClass& view, bool portrait, bool leftHand);
