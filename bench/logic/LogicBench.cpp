@@ -4,41 +4,17 @@
 #include <memory>
 #include <random>
 
-#include "RandomPlay.h"
-#include "logic/CommandFactory.h"
-#include "logic/CommandHistory.h"
-#include "logic/GameLogic.h"
-#include "logic/LogicGameListener.h"
-#include "logic/TableMirror.h"
+#include "MirroredGame.h"
 #include "logic/ViewCommands.h"
 
 namespace {
 
 // A dealt game on a mirror, played by random taps, drops, draws and undos.
-struct Game {
-    TableMirror mirror;
-    std::unique_ptr<GameLogic> logic;
-    LogicGameListener listener;
-    std::unique_ptr<CommandFactory> factory;
-    CommandHistory history;
+struct Game : MirroredGame {
     std::mt19937 actions;
     bool drawOne;
 
-    Game(uint32_t seed, bool drawOne) : actions(seed), drawOne(drawOne) {
-        logic = std::make_unique<GameLogic>(ShuffledDeck(seed), std::vector<MoveRecord>{}, &mirror);
-        logic->rules.random.Seed(seed);
-        listener.SetGameLogic(logic.get());
-        factory = std::make_unique<CommandFactory>(*logic, listener, mirror);
-        const ZoneIdTable ids = logic->GetZoneIdTable();
-        mirror.InitBoard(ids.NoneId, ids.DeckId, ids.FoundationIds, ids.TableauIds, logic->GetInitialCards(),
-                         MakeTableauPattern());
-    }
-
-    void Move(const CardItemBase& card, int target) {
-        history.Execute(
-            factory->CreatePlayerMove(card.Id, target, card.parentCard->Id, card.parentCard->isOppened, true),
-            true);
-    }
+    Game(uint32_t seed, bool drawOne) : MirroredGame(ShuffledDeck(seed), seed), actions(seed), drawOne(drawOne) {}
 
     void Act() {
         const int roll = std::uniform_int_distribution<int>(0, 99)(actions);
@@ -49,13 +25,7 @@ struct Game {
             return;
         }
         if (roll < 40) {
-            if (logic->IsStockEmpty()) {
-                history.Execute(factory->CreateReverseDeck(), true);
-            } else {
-                history.Execute(drawOne ? factory->CreateShift()
-                                        : factory->CreateShift(std::min(logic->GetStockCount(), 3)),
-                                true);
-            }
+            TurnStock(drawOne);
             return;
         }
         const std::vector<int> touchable = TouchableCards(mirror);
@@ -67,7 +37,7 @@ struct Game {
         const CardItemBase& card = mirror.getCardById(touchable[static_cast<std::size_t>(pick)]);
         if (roll < 75) {
             if (logic->HasTarget(card.Id)) {
-                Move(card, logic->GetRandomTarget(card.Id));
+                Play(card, logic->GetRandomTarget(card.Id));
             } else {
                 history.Execute(std::make_shared<ViewShakeCommand>(mirror, card.Id), false);
             }
@@ -77,7 +47,7 @@ struct Game {
         for (int i = 0; i < 11; ++i) {
             CardItemBase* root = i < 4 ? mirror.GetFoundationStack(i) : mirror.GetTableuStack(i - 4);
             if (root != ownRoot && logic->CanDrop(card.Id, root->getChildestCard()->Id)) {
-                Move(card, root->getChildestCard()->Id);
+                Play(card, root->getChildestCard()->Id);
                 return;
             }
         }
