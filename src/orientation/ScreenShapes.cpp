@@ -91,6 +91,15 @@ void ResolutionTablet::Start() {
     Update();
 }
 
+void AddLandscapeReference(platform::GameObject* canvas, platform::Vector2 landscape,
+                           platform::Vector2 tablet) {
+    auto* reference = canvas->AddComponent<ResolutionTablet>();
+    reference->onlyLandscape = true;
+    reference->fitOtherShape = true;
+    reference->resolution = landscape;
+    reference->resolutionTablet = tablet;
+}
+
 void ResolutionTablet::Update() {
     if (scaler_ == nullptr) {
         return;

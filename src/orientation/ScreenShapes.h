@@ -83,6 +83,11 @@ private:
     float ratioResolution_ = 1;
 };
 
+// Gives a canvas its own reference while the layout is landscape (the tablet one on squarish screens),
+// fitted whole into a window of the other shape.
+void AddLandscapeReference(platform::GameObject* canvas, platform::Vector2 landscape,
+                           platform::Vector2 tablet);
+
 // Sizes the portrait and landscape rectangles of a layout by the screen's shape at start.
 class OrientationLayoutScaler : public platform::Component {
 public:

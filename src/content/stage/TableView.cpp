@@ -235,11 +235,7 @@ void ApplyTableAnchors(SolitaireStageViewHelperClass& view, bool portrait, bool 
 }
 
 void AddTableLandscapeReference(GameObject* canvas) {
-    auto* reference = canvas->AddComponent<ResolutionTablet>();
-    reference->onlyLandscape = true;
-    reference->fitOtherShape = true;
-    reference->resolution = table_layout::LandscapeReference;
-    reference->resolutionTablet = table_layout::LandscapeReferenceTablet;
+    AddLandscapeReference(canvas, table_layout::LandscapeReference, table_layout::LandscapeReferenceTablet);
 }
 
 TableViewParts BuildTableCanvas(GameObject* parent) {

@@ -55,12 +55,8 @@ namespace {
 // A window: full-screen, a dimmed backdrop that swallows presses meant for the table, and a panel
 // with a title band. Returns the panel.
 // Landscape screens get a wider reference of their own, so a window keeps a readable size there.
-void AddLandscapeReference(GameObject* canvas) {
-    auto* reference = canvas->AddComponent<ResolutionTablet>();
-    reference->onlyLandscape = true;
-    reference->fitOtherShape = true;
-    reference->resolution = L::LandscapeReference;
-    reference->resolutionTablet = L::LandscapeReferenceTablet;
+void AddWindowLandscapeReference(GameObject* canvas) {
+    AddLandscapeReference(canvas, L::LandscapeReference, L::LandscapeReferenceTablet);
 }
 
 GameObject* WindowFrame(GameObject* window, const std::string& title, Vector2 size) {
@@ -173,7 +169,7 @@ GameObject* BuildMessageBox(GameObject* parent) {
         auto* scaler = root->AddComponent<CanvasScaler>();
         scaler->SetReferenceResolution(L::ReferenceResolution);
         scaler->SetMatchWidthOrHeight(L::MatchWidthOrHeight);
-        AddLandscapeReference(root);
+        AddWindowLandscapeReference(root);
     }
     auto* base = root->AddComponent<DialogWindowsBase>();
     GameObject* container = Stretch("Container", root);
@@ -606,7 +602,7 @@ GameObject* BuildPopUpWindow() {
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->SetReferenceResolution(L::ReferenceResolution);
     scaler->SetMatchWidthOrHeight(L::MatchWidthOrHeight);
-    AddLandscapeReference(root);
+    AddWindowLandscapeReference(root);
     BuildMainMenu(root);
     GameObject* holder = Stretch("Holder", root);
     auto* manager = root->AddComponent<PopUpManager>();
