@@ -34,6 +34,7 @@ void ScoreKeeper::ResetForNewGame() {
     isWon = false;
     allowAutoComplete = true;
     checkWin = true;
+    clockHeld = false;
 }
 
 void ScoreKeeper::AddScore(int points) {

@@ -28,6 +28,9 @@ public:
     bool autoHintArmed = true;
     bool allowAutoComplete = true;
     bool checkWin = true;
+    // The game plays itself to the end (the solver's line from the table): the clock, its penalty and
+    // the automatic hint stand still until the table is dealt or restarted.
+    bool clockHeld = false;
     // The game on the table is in the games-played statistics (a restored game was counted before).
     bool countedAsPlayed = false;
     // For the game history: when the game was counted as played, the undos and hints taken, and whether

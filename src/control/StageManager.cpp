@@ -121,7 +121,7 @@ void StageManager::Tick(float dt) {
     WatchWinnable();
     const GameSettings& s = GameSettings::Instance();
     // The clock stands still while the main menu covers the game.
-    if (!s.isGameStarted || scoreKeeper->isWon || s.isMenu) {
+    if (!s.isGameStarted || scoreKeeper->isWon || s.isMenu || scoreKeeper->clockHeld) {
         return;
     }
     scoreKeeper->Tick(dt);

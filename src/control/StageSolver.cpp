@@ -201,6 +201,7 @@ void StageManager::ContinueFromHere() {
     SetSpeed(MovementKind::Solution1x);
     scoreKeeper->allowAutoComplete = false;
     scoreKeeper->checkWin = false;
+    scoreKeeper->clockHeld = true;
     if (commandUpdater != nullptr) {
         commandUpdater->ExecuteList(commands, {}, [this] {
             playingLine_ = false;

@@ -90,6 +90,37 @@ TEST_F(WinnableTest, ContinueFromHereThirtyMovesInWinsTheDealOnTheTable) {
     EXPECT_NE(platform::GameObject::FindGlobal("Restart"), nullptr) << "the done dialog asks what next";
 }
 
+// The game plays itself from here on: no time penalty may eat the player's score while it does, nor while
+// the done dialog waits for a choice.
+TEST_F(WinnableTest, TheClockStandsStillWhileTheSolversLinePlaysAndItsDoneDialogWaits) {
+    FirstDealDrawOne();
+    StartApp();
+    ASSERT_TRUE(GameSettings::Instance().isStandardSet);
+    for (int i = 0; i < 50 && Manager().scoreKeeper->moves < 5; ++i) {
+        PlayerMove();
+    }
+    ASSERT_EQ(Answer(), solver::Winnable::Yes);
+    harness->StepSeconds(12.0);
+    ASSERT_GT(Manager().scoreKeeper->ElapsedSeconds(), 10) << "the clock runs while the player plays";
+    Press("NewButton");
+    harness->Step(2);
+    const int score = Manager().scoreKeeper->score;
+    const int seconds = Manager().scoreKeeper->ElapsedSeconds();
+    Press("MenuRow5");
+    harness->StepSeconds(25.0);
+    CommandListUpdater& player = *CommandListUpdater::instanse;
+    ASSERT_TRUE(player.queue.HasNext()) << "still playing at one time speed";
+    EXPECT_EQ(Manager().scoreKeeper->score, score);
+    EXPECT_EQ(Manager().scoreKeeper->ElapsedSeconds(), seconds);
+    Press("X3Button");
+    ASSERT_TRUE(
+        harness->StepUntil([&] { return !player.queue.HasNext() && !player.running && Settled(); }, 30000));
+    harness->StepSeconds(25.0);
+    ASSERT_NE(platform::GameObject::FindGlobal("Restart"), nullptr) << "the done dialog waits";
+    EXPECT_EQ(Manager().scoreKeeper->score, score);
+    EXPECT_EQ(Manager().scoreKeeper->ElapsedSeconds(), seconds);
+}
+
 TEST_F(WinnableTest, AMoveHidesTheOldAnswerUntilTheNewPositionIsSearched) {
     FirstDealDrawOne();
     StartApp();
