@@ -119,6 +119,13 @@ TEST_F(WinnableTest, TheClockStandsStillWhileTheSolversLinePlaysAndItsDoneDialog
     ASSERT_NE(platform::GameObject::FindGlobal("Restart"), nullptr) << "the done dialog waits";
     EXPECT_EQ(Manager().scoreKeeper->score, score);
     EXPECT_EQ(Manager().scoreKeeper->ElapsedSeconds(), seconds);
+
+    // The deal played again is the player's once more.
+    Press("Restart");
+    harness->StepSeconds(3.0);
+    PlayerMove();
+    harness->StepSeconds(12.0);
+    EXPECT_GT(Manager().scoreKeeper->ElapsedSeconds(), 10);
 }
 
 TEST_F(WinnableTest, AMoveHidesTheOldAnswerUntilTheNewPositionIsSearched) {
