@@ -77,10 +77,11 @@ void StageManager::OnNewGame() {
         viewSwitch->target = tableView;
         stageView = viewSwitch.get();
     }
-    if (viewSwitch->target != nullptr) {
-        stageView->ClearHighlights();
-    }
-    StopAutoMove();
+    // Whichever way the deal comes (the New Game choices, the settings, the calendar), nothing of the game
+    // before it is left to undo, to play on or to undo back to.
+    history.Clear();
+    ForgetWinnable();
+    ClearTableState();
     rebuilding_ = true;
     if (table != nullptr) {
         table->RemoveCards();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "StageFixture.h"
 #include "screens/MainMenuScreen.h"
@@ -273,6 +274,54 @@ TEST_F(LeavingGameTest, ClearingTheDataStartsAfreshAndWhatIsPlayedNextIsKept) {
     const std::vector<CardInfo> played = LogicCards();
     RestartApp();
     EXPECT_EQ(LogicCards(), played) << "the game played after the clearing is the one that comes back";
+}
+
+}  // namespace
+
+namespace {
+
+// A new deal that comes in without the New Game choices (a mode changed on the settings screen, a day
+// played from the main menu's calendar) leaves nothing of the game before it to undo.
+class NewDealTest : public LeavingGameTest {
+protected:
+    void ExpectNothingOfTheOldGameAfter(const std::function<void()>& deal) {
+        StartApp();
+        for (int i = 0; i < 3; ++i) {
+            PlayAMove();
+        }
+        ASSERT_TRUE(Manager().history.CanUndo());
+        const std::vector<int> before = Manager().gameLogic->GetInitialIds();
+        deal();
+        ASSERT_TRUE(harness->StepUntil(
+            [&] { return Manager().gameLogic && Manager().gameLogic->GetInitialIds() != before && Settled(); },
+            3000));
+        WaitSettled();
+        EXPECT_FALSE(Manager().history.CanUndo());
+        Press("UndoButton");
+        WaitSettled();
+        EXPECT_TRUE(Differences().empty()) << "view and logic in step";
+        EXPECT_EQ(StockCount() + WasteCount(), 24) << "the new deal as dealt";
+    }
+};
+
+TEST_F(NewDealTest, AModeChangedInTheSettingsLeavesNothingOfTheOldGameToUndo) {
+    ExpectNothingOfTheOldGameAfter([this] {
+        Press("OptionsButton");
+        harness->StepSeconds(0.6);
+        Press("ScoringVegasButton");
+        harness->StepSeconds(0.6);
+        Press("OkButton");
+    });
+}
+
+TEST_F(NewDealTest, ADayFromTheMainMenusCalendarLeavesNothingOfTheOldGameToUndo) {
+    ExpectNothingOfTheOldGameAfter([this] {
+        Press("BackButton");
+        harness->StepSeconds(0.6);
+        Press("DailyButton");
+        harness->StepSeconds(1.0);
+        Press("CalendarPlayButton");
+    });
 }
 
 }  // namespace
