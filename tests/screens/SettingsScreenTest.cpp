@@ -484,3 +484,27 @@ TEST_F(SettingsTest, ABackgroundNeedingThreeAdsUnlocksAfterThreeAndStaysUnlocked
 }
 
 }  // namespace
+
+namespace {
+
+// The longest captions ("Cumulative", "Landscape") keep a margin inside their buttons on a phone held
+// either way: none touches its button's edges.
+TEST_F(SettingsTest, EveryChoiceCaptionKeepsAMarginInsideItsButton) {
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        width = w;
+        height = h;
+        StartApp();
+        OpenSettings();
+        for (const char* name : {"DrawOneButton", "DrawThreeButton", "ScoringStandardButton", "ScoringVegasButton",
+                                 "ScoringCumulativeButton", "OrientationPortraitButton",
+                                 "OrientationLandscapeButton", "OrientationAutoButton"}) {
+            GameObject* button = GameObject::FindGlobal(name);
+            ASSERT_NE(button, nullptr) << name;
+            const float caption = button->Find("Label")->GetComponent<platform::Text>()->PreferredSize().x;
+            EXPECT_LE(caption, button->Transform().Size().x - 2 * 10.0f) << name << " at " << w << "x" << h;
+        }
+        StopApp();
+    }
+}
+
+}  // namespace

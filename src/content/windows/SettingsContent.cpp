@@ -226,6 +226,7 @@ std::vector<GameObject*> ChoiceRow(GameObject* parent, const std::string& name, 
     const int n = static_cast<int>(choices.size());
     const float width = (room - (n - 1) * S::ChoiceGap) / n;
     std::vector<GameObject*> markers;
+    std::vector<Text*> labels;
     for (int i = 0; i < n; ++i) {
         const float x = -S::BodyWidth / 2 + S::CaptionWidth + width / 2 + i * (width + S::ChoiceGap);
         const Vector2 size{width, S::ChoiceHeight};
@@ -236,8 +237,20 @@ std::vector<GameObject*> ChoiceRow(GameObject* parent, const std::string& name, 
         Picture(marker, window_art::ButtonSkins(size).at(0), S::MarkerCover)->SetRaycastTarget(false);
         marker->GetComponent<Image>()->SetColor(S::MarkerCover);
         markers.push_back(marker);
-        Label(button, "Label", choices[i].caption, S::ChoiceFont, W::HeadInk, TextAnchor::MiddleCenter,
-              {0, 0}, size, true);
+        labels.push_back(Label(button, "Label", choices[i].caption, S::ChoiceFont, W::HeadInk,
+                               TextAnchor::MiddleCenter, {0, 0}, size, true));
+    }
+    // The longest caption of a row of three ("Cumulative", "Landscape") keeps a margin inside its button;
+    // the row's captions share its size.
+    float widest = 0;
+    for (Text* label : labels) {
+        widest = std::max(widest, label->PreferredSize().x);
+    }
+    const float captionRoom = width - 2 * S::ChoiceMargin;
+    if (widest > captionRoom) {
+        for (Text* label : labels) {
+            label->SetFontSize(static_cast<int>(S::ChoiceFont * captionRoom / widest));
+        }
     }
     return markers;
 }

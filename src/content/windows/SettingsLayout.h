@@ -30,6 +30,7 @@ inline constexpr int CaptionFont = 36;
 inline constexpr float ChoiceGap = 12;
 inline constexpr float ChoiceHeight = TouchHeight;
 inline constexpr int ChoiceFont = 36;
+inline constexpr float ChoiceMargin = 14;  // least room either side of a choice's caption
 // The scoring block: one row, or the row and the reset button.
 inline constexpr float ScoringBlockHeight = ChoiceRowHeight;
 inline constexpr float ScoringBlockHeightCumulative = 2 * ChoiceRowHeight + RowGap;
