@@ -25,6 +25,10 @@ void StageManager::WinSequence() {
     keeper.UpdateStreaks(true);
     keeper.RecordWin(keeper.score, seconds, keeper.moves);
     keeper.RecordHistory(CurrentDealNumber());
+    // The result window names the deal: its stored lines go with the saved game below.
+    if (windows != nullptr) {
+        windows->SetDealCaption(DealCaption());
+    }
     PlaySound("Win");
     if (IHudView* h = hud) {
         h->HideTriggers();
@@ -89,7 +93,9 @@ void StageManager::ResultWindow() {
                              }
                              StartNextGame();
                          }};
-    windows->SetDealCaption(DealCaption());
+    if (!scoreKeeper->isWon) {
+        windows->SetDealCaption(DealCaption());
+    }
     windows->ShowResult(lines, scoreKeeper->isWon, {newGame});
 }
 

@@ -89,6 +89,8 @@ TEST_F(EndOfGameTest, AWonGameShowsTheWinWindowThenItsResultAndNewGameDealsTheNe
     StageManager& manager = *StageManager::instance();
     PopUpManager& windows = *PopUpManager::Instance();
     const std::string firstDeal = GameSettings::Instance().calendarData[0];
+    const std::string caption = manager.DealCaption();
+    ASSERT_EQ(caption.rfind("Deal ", 0), 0u) << "a deal of the file";
     // Played by its stored solution through the command history, as a player's moves would be.
     manager.OnUserAction();
     ASSERT_NE(manager.commandFactory, nullptr);
@@ -121,8 +123,8 @@ TEST_F(EndOfGameTest, AWonGameShowsTheWinWindowThenItsResultAndNewGameDealsTheNe
     EXPECT_EQ(result->currentTimeText->GetText(), result->bestTimeText->GetText());
     EXPECT_TRUE(result->eff_HighScrore->ActiveSelf()) << "a first win is a new best time";
     ASSERT_NE(result->dealText, nullptr);
-    // This fixture's deal is not one of the file's: the caption names only the draw mode.
-    EXPECT_EQ(result->dealText->GetText(), GameSettings::Instance().isOneCardSet ? "Draw 1" : "Draw 3");
+    // The won game's stored deal is gone by now; the caption still names it.
+    EXPECT_EQ(result->dealText->GetText(), caption);
 
     // The statistics of the win, read back from the store.
     GameObject* probe = GameObject::Create("Probe");
