@@ -55,6 +55,18 @@ struct Child {
     fs::path errFile;
 };
 
+// A copy started to run until stopped ends with its test however the test ends: a failed assertion leaves
+// no game running on, holding the folder.
+struct StopOnExit {
+    pid_t pid;
+    ~StopOnExit() {
+        if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
 struct ProgramRun {
     int exitCode = -1;
     std::string out;
@@ -242,6 +254,7 @@ TEST_F(DataFolderTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstEndsEvenB
     ASSERT_GT(before, 0);
 
     Child first = Start(data, "first", std::nullopt, false);
+    const StopOnExit stopFirst{first.pid};
     // The first copy has started once it counted its start in the store.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     while (LaunchCount(ReadRecords(data / "prefs.sqlite")) != before + 1 &&
@@ -381,6 +394,7 @@ TEST_F(DataFolderTest, WhatWasPlayedInAReadOnlyFolderIsSavedOnceTheFolderMayBeWr
                               fs::perms::others_read | fs::perms::others_exec);
 
     Child game = Start(data, "game", std::nullopt, true);
+    const StopOnExit stopGame{game.pid};
     auto waitFor = [&](const std::function<bool()>& done) {
         // Only a guard against a hung program; how long it takes is not what is tested.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
