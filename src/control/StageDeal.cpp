@@ -22,6 +22,10 @@
 
 void StageManager::ResetGameState() {
     spImageAlpha = 0;
+    ClearGame();
+}
+
+void StageManager::ClearGame() {
     history.Clear();
     ForgetWinnable();
     ClearTableState();
@@ -77,11 +81,8 @@ void StageManager::OnNewGame() {
         viewSwitch->target = tableView;
         stageView = viewSwitch.get();
     }
-    // Whichever way the deal comes (the New Game choices, the settings, the calendar), nothing of the game
-    // before it is left to undo, to play on or to undo back to.
-    history.Clear();
-    ForgetWinnable();
-    ClearTableState();
+    // Whichever way the deal comes (the New Game choices, the settings, the calendar).
+    ClearGame();
     rebuilding_ = true;
     if (table != nullptr) {
         table->RemoveCards();

@@ -211,6 +211,8 @@ private:
     void PlaySound(const char* name);
     // Stops what plays on the table (a hint, highlights, tap catchers); the game itself stays.
     void ClearTableState();
+    // Nothing of the game on the table is left to undo, to play on or to undo back to.
+    void ClearGame();
     // What every way out of the game on the table does first: the loss counted, the running total kept.
     void LeaveGame();
     void BuildGame();
