@@ -82,6 +82,9 @@ platform::Routine StageManager::PlaybackRoutine() {
 
 void StageManager::LeaveSolutionLayout() {
     playingLine_ = false;
+    if (continueGame != nullptr) {
+        continueGame->HoldSaving(false);
+    }
     if (commandUpdater != nullptr) {
         commandUpdater->Reset();
     }

@@ -202,6 +202,9 @@ void StageManager::ContinueFromHere() {
     scoreKeeper->allowAutoComplete = false;
     scoreKeeper->checkWin = false;
     scoreKeeper->clockHeld = true;
+    if (continueGame != nullptr) {
+        continueGame->HoldSaving(true);
+    }
     if (commandUpdater != nullptr) {
         commandUpdater->ExecuteList(commands, {}, [this] {
             playingLine_ = false;

@@ -253,7 +253,7 @@ void ContinueModeGame::ClearDataGroup() {
 }
 
 void ContinueModeGame::SaveDataCardInMatch(bool clear, int /*fromCardId*/, int /*toCardId*/) {
-    if (restoring) {
+    if (restoring || (savingHeld && !clear)) {
         return;
     }
     if (!clear && resumeTable != nullptr) {
@@ -264,6 +264,9 @@ void ContinueModeGame::SaveDataCardInMatch(bool clear, int /*fromCardId*/, int /
 }
 
 void ContinueModeGame::SaveTimeAndMove(int moves, int seconds, int score) {
+    if (savingHeld) {
+        return;
+    }
     statusInMatch = StatusInMatch{score, seconds, moves};
     platform::PlayerPrefs::SetString(KeyStatus, platform::ToJson(statusInMatch));
 }
@@ -273,6 +276,7 @@ void ContinueModeGame::ClearAllDataCard(bool alsoDeal) {
         GameSettings::Instance().calendarData = {"", ""};
         PrefsStore::Save();
     }
+    savingHeld = false;
     dataUserClickCard.dataCardResumes.clear();
     dataInMatch.clear();
     bool wasRestoring = restoring;

@@ -128,6 +128,39 @@ TEST_F(WinnableTest, TheClockStandsStillWhileTheSolversLinePlaysAndItsDoneDialog
     EXPECT_GT(Manager().scoreKeeper->ElapsedSeconds(), 10);
 }
 
+// The line is shown, not played by the player: a game left while it plays comes back as the player left it.
+TEST_F(WinnableTest, AGameLeftWhileTheSolversLinePlaysComesBackWhereThePlayerChoseItWithItsUndo) {
+    FirstDealDrawOne();
+    StartApp();
+    for (int i = 0; i < 50 && Manager().scoreKeeper->moves < 5; ++i) {
+        PlayerMove();
+    }
+    ASSERT_EQ(Answer(), solver::Winnable::Yes);
+    const std::vector<CardInfo> chosen = ViewCards();
+    const std::size_t steps = Manager().history.Count();
+    const int moves = Manager().scoreKeeper->moves;
+    ASSERT_GE(steps, 5u);
+    Press("NewButton");
+    harness->Step(2);
+    Press("MenuRow5");
+    harness->StepSeconds(4.0);
+    ASSERT_TRUE(CommandListUpdater::instanse->queue.HasNext()) << "the line is still playing";
+    ASSERT_NE(ViewCards(), chosen) << "the line has moved cards";
+
+    RestartApp();
+    for (const std::string& line : harness->LogLines()) {
+        EXPECT_EQ(line.find("Saved game"), std::string::npos) << line;
+    }
+    EXPECT_EQ(ViewCards(), chosen);
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(Manager().history.Count(), steps) << "the player's undo history is kept";
+    EXPECT_EQ(Manager().scoreKeeper->moves, moves);
+    Press("UndoButton");
+    WaitSettled();
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(Manager().history.Count(), steps - 1);
+}
+
 TEST_F(WinnableTest, AMoveHidesTheOldAnswerUntilTheNewPositionIsSearched) {
     FirstDealDrawOne();
     StartApp();
