@@ -283,6 +283,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeckCardTest,
                                            DeckCardCase{"OnItsFoundation", DeckQueenTakesAJackFromHome, Code(S, 12)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The spades four lies on the three and the diamonds five, face down, and only the hearts five can take
+// it: the hearts five has to be on the table when the four leaves, though it could go home at once. It
+// lies on the clubs six, or in the deck with the six a column top.
+Position FourNeedsTheHeartsFive(bool fiveInTheDeck) {
+    Position p;
+    p.home = {4, 4, 5, 2};
+    p.hidden[0] = {Code(D, 5), Code(S, 3)};
+    p.up[0] = {Code(S, 4)};
+    p.up[1] = {Code(C, 6)};
+    p.up[2] = {Code(H, 13), Code(S, 12), Code(H, 11), Code(S, 10), Code(H, 9), Code(S, 8), Code(H, 7), Code(S, 6)};
+    p.up[3] = {Code(C, 13), Code(H, 12)};
+    for (int r = 6; r <= 13; ++r) {
+        p.deck.push_back(Code(D, r));
+    }
+    for (int r = 7; r <= 12; ++r) {
+        p.deck.push_back(Code(C, r));
+    }
+    for (int r : {6, 8, 10}) {
+        p.deck.push_back(Code(H, r));
+    }
+    for (int r : {5, 7, 9, 11, 13}) {
+        p.deck.push_back(Code(S, r));
+    }
+    if (fiveInTheDeck) {
+        p.deck.push_back(Code(H, 5));
+    } else {
+        p.up[1].push_back(Code(H, 5));
+    }
+    return p;
+}
+
+TEST(WinnableSearch, ACardThatCouldGoHomeStaysOrComesBackForTheCardThatMustLieOnIt) {
+    for (bool fiveInTheDeck : {false, true}) {
+        for (bool drawOne : {true, false}) {
+            Position p = FourNeedsTheHeartsFive(fiveInTheDeck);
+            p.drawOne = drawOne;
+            ASSERT_TRUE(p.IsValid());
+            solver::PlayLimits limits;
+            limits.stateLimit = 1;  // the narrow search stops at once: the complete one must find the win
+            limits.timeLimit = 30;
+            const solver::PlayResult result = solver::SearchWinnable(p, limits);
+            ASSERT_EQ(result.answer, Winnable::Yes)
+                << "five in the deck " << fiveInTheDeck << ", draw one " << drawOne << ", states " << result.states;
+            bool laid = false;
+            for (const solver::Record& r : result.records) {
+                laid |= r.kind == 1 && r.from == solver::CodeToId(Code(S, 4)) && r.to == solver::CodeToId(Code(H, 5));
+            }
+            EXPECT_TRUE(laid) << solver::SolutionLine(result.records);
+        }
+    }
+}
+
 std::vector<Card> DeckOf(const solver::Deal& deal) {
     std::vector<Card> deck;
     for (uint8_t code : deal.DealOrder()) {
