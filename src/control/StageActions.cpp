@@ -160,7 +160,9 @@ void StageManager::OnUserAction() {
 
 void StageManager::UndoMove() {
     PlaySound("Up");
-    if (!history.CanUndo()) {
+    // A won table is a win on its way (it is declared a moment after the last card lands): nothing is
+    // taken back from it.
+    if (!history.CanUndo() || (gameLogic && gameLogic->IsWon())) {
         return;
     }
     SetSpeed(MovementKind::Undo);

@@ -1,6 +1,7 @@
 #include "screens/KeyboardShortcuts.h"
 
 #include "platform/Application.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
 #include "platform/Input.h"
@@ -35,6 +36,30 @@ bool KeyboardShortcuts::TableInFront() const {
         }
     }
     return true;
+}
+
+bool KeyboardShortcuts::TableTakesTaps() const {
+    if (hud == nullptr) {
+        return false;
+    }
+    for (platform::GameObject* catcher : {hud->triggerLess, hud->triggerFull}) {
+        if (catcher != nullptr && catcher->ActiveInHierarchy()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KeyboardShortcuts::CanPress(std::string_view name) const {
+    if (hud == nullptr || (hud->triggerFull != nullptr && hud->triggerFull->ActiveInHierarchy())) {
+        return false;
+    }
+    for (platform::Button* button : hud->Owner().GetComponentsInChildren<platform::Button>()) {
+        if (button->Owner().Name() == name && button->Owner().ActiveInHierarchy() && button->IsInteractable()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ResultButtonIniter* KeyboardShortcuts::DefaultChoice() const {
@@ -72,23 +97,27 @@ void KeyboardShortcuts::Update() {
     }
     const bool ctrl = Input::GetKey(KeyCode::Control);
     if ((ctrl && Input::GetKeyDown(KeyCode::Z)) || Input::GetKeyDown(KeyCode::Backspace)) {
-        hud->OnUndoPressed();
+        if (CanPress("UndoButton")) {
+            hud->OnUndoPressed();
+        }
     } else if (ctrl || alt) {
         return;  // other chords are not ours
     } else if (Input::GetKeyDown(KeyCode::H)) {
-        hud->OnHintsPressed();
+        if (CanPress("HintButton")) {
+            hud->OnHintsPressed();
+        }
     } else if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::D)) {
-        if (deck != nullptr) {
+        // The stock takes a tap while no catcher lies over the table and the table's buttons are live.
+        if (deck != nullptr && TableTakesTaps() && CanPress("NewButton")) {
             deck->TapStock();
         }
     } else if (Input::GetKeyDown(KeyCode::N)) {
-        hud->OnNewPressed();
+        if (CanPress("NewButton")) {
+            hud->OnNewPressed();
+        }
     } else if (Input::GetKeyDown(KeyCode::A)) {
-        for (platform::GameObject* button : hud->buttonAutoComplete) {
-            if (button->ActiveInHierarchy()) {
-                hud->OnPressAutoComplete();
-                break;
-            }
+        if (CanPress("AutoCompleteButton")) {
+            hud->OnPressAutoComplete();
         }
     } else if (Input::GetKeyDown(KeyCode::F1)) {
         hud->OnManualPressed();

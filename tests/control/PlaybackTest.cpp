@@ -222,6 +222,31 @@ TEST_F(PlaybackTest, AutoCompleteCarriesTheCardsHomeAndTheGameIsWon) {
     EXPECT_GT(m.scoreKeeper->score, 0) << "the time bonus";
 }
 
+// The win is declared half a second after the last card lands. An undo in that moment used to take the
+// card back while the win went on: a win counted for a table with a card out. The won table keeps its
+// cards.
+TEST_F(PlaybackTest, AnUndoRightAfterTheLastCardHomeTakesNothingBackAndTheWinFollows) {
+    StartApp();
+    StageManager& m = Manager();
+    TapStock();
+    Press("UndoButton");
+    WaitSettled();
+    m.OnComplete80();
+    WaitSettled();
+    ASSERT_TRUE(harness->StepUntil([&] { return Active("AutoCompleteButton"); }, 400));
+    Press("AutoCompleteButton");
+    ASSERT_TRUE(harness->StepUntil([&] { return m.gameLogic->IsWon() && Settled(); }, 5000));
+    ASSERT_FALSE(m.scoreKeeper->isWon) << "the win is still to come";
+    const int moves = m.scoreKeeper->moves;
+    Press("UndoButton");
+    WaitSettled();
+    ASSERT_TRUE(harness->StepUntil([&] { return m.scoreKeeper->isWon; }, 600));
+    EXPECT_TRUE(m.gameLogic->IsWon());
+    EXPECT_TRUE(FoundationsFull());
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(m.scoreKeeper->moves, moves) << "the press counted no move";
+}
+
 TEST_F(PlaybackTest, AHintShowsAMoveAndTheStockHintShakesTheStock) {
     // A deal whose dealt position has no move but a playable stock card.
     auto deal = FindDeal(true, [](GameLogic& logic) {

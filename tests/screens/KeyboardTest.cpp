@@ -4,6 +4,7 @@
 #include <string>
 
 #include "StageFixture.h"
+#include "control/CommandListUpdater.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "diag/ScriptPlayer.h"
@@ -128,10 +129,67 @@ TEST_F(KeyboardTest, AAutoCompletesWhenOffered) {
     };
     ASSERT_TRUE(harness->StepUntil(offered, 400)) << "the auto-complete button is offered";
     Key("a");
-    ASSERT_TRUE(harness->StepUntil([&] { return Manager().scoreKeeper->isWon; }, 6000))
+    ASSERT_TRUE(harness->StepUntil([&] { return Manager().gameLogic->IsWon() && Settled(); }, 6000))
         << "A carried the cards home as the button does";
+
+    // From the last card home on, the table's buttons are gone: their keys take back nothing, neither
+    // before the win is declared nor after.
+    const int moves = Manager().scoreKeeper->moves;
+    for (const char* key : {"ctrl+z", "backspace", "space", "h", "n"}) {
+        Key(key);
+        harness->Step(2);
+    }
+    ASSERT_TRUE(harness->StepUntil([&] { return Manager().scoreKeeper->isWon; }, 600));
+    for (const char* key : {"ctrl+z", "backspace", "space", "h", "n"}) {
+        Key(key);
+        harness->Step(2);
+    }
+    WaitSettled();
     EXPECT_TRUE(Manager().gameLogic->IsWon());
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(Manager().scoreKeeper->moves, moves);
+    EXPECT_FALSE(hud.isMenuOpen);
 }
+
+// While the deal's solution or the solver's line plays, the table's buttons give way to the playback
+// row, and their keys do nothing either: the playback plays on to the won table.
+class PlaybackKeysTest : public KeyboardTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlaybackKeysTest, TheTablesKeysDoNothingWhileThePlaybackPlays) {
+    const bool line = GetParam();
+    Start();
+    if (line) {
+        Manager().winnableLimits.timeLimit = 600;
+        harness->Step(2);
+        Manager().WaitForWinnable();
+        harness->Step(2);
+        ASSERT_EQ(Manager().WinnableAnswer(), solver::Winnable::Yes);
+        Press("NewButton");
+        harness->Step(2);
+        Press("MenuRow5");
+    } else {
+        Press("SolutionButton");
+    }
+    harness->StepSeconds(4.0);
+    CommandListUpdater& playback = *CommandListUpdater::instanse;
+    ASSERT_TRUE(playback.queue.HasNext());
+    const int moves = Manager().scoreKeeper->moves;
+    for (const char* key : {"ctrl+z", "backspace", "space", "d", "h", "n"}) {
+        Key(key);
+        harness->Step(2);
+    }
+    EXPECT_TRUE(playback.queue.HasNext()) << "the playback goes on";
+    EXPECT_FALSE(HUDController::existing()->isMenuOpen);
+    Press("X3Button");
+    ASSERT_TRUE(
+        harness->StepUntil([&] { return !playback.queue.HasNext() && !playback.running && Settled(); }, 30000));
+    EXPECT_TRUE(Manager().gameLogic->IsWon());
+    EXPECT_TRUE(Differences().empty());
+    EXPECT_EQ(Manager().scoreKeeper->moves, moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Playbacks, PlaybackKeysTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "SolversLine" : "StoredSolution"); });
 
 // Enter answers the dialog on top with its first choice, the one that goes on; with no dialog it does
 // nothing to the table.
