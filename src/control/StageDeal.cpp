@@ -26,6 +26,8 @@ void StageManager::ResetGameState() {
 }
 
 void StageManager::ClearGame() {
+    ++gameSerial_;
+    winPending_ = false;
     history.Clear();
     ForgetWinnable();
     ClearTableState();
@@ -48,6 +50,11 @@ void StageManager::ClearTableState() {
 }
 
 void StageManager::LeaveGame() {
+    if (winPending_) {
+        // Left in the moment before its win was declared: the game is won all the same.
+        winPending_ = false;
+        RecordTheWin();
+    }
     if (scoreKeeper) {
         scoreKeeper->CountLeftGameAsLost();
         scoreKeeper->RecordHistory(CurrentDealNumber());

@@ -136,7 +136,12 @@ void StageManager::Tick(float dt) {
     }
     if (scoreKeeper->checkWin && gameLogic->IsWon()) {
         scoreKeeper->checkWin = false;
-        RunLater(0.5f, [this] { WinSequence(); });
+        winPending_ = true;
+        RunLater(0.5f, [this, game = gameSerial_] {
+            if (winPending_ && game == gameSerial_) {
+                WinSequence();
+            }
+        });
     }
 }
 

@@ -223,6 +223,8 @@ private:
     bool ParentOpened(int parentId) const;
     void RunLater(float seconds, std::function<void()> callback);
     void WinSequence();
+    // The won game's books: the win, its time bonus, statistics, streaks and history.
+    void RecordTheWin();
     void ResultWindow();
     void CalendarResult();
     void DoneDialog();
@@ -254,6 +256,10 @@ private:
     bool undoingToWinnable_ = false;
     // The solver's line plays on the table.
     bool playingLine_ = false;
+    // The table is won and its win is declared a moment later; the game it belongs to, counted by
+    // ClearGame, so that a new deal in that moment is not taken for the won one.
+    bool winPending_ = false;
+    std::uint64_t gameSerial_ = 0;
     // From emptying the table for a new deal until that deal is built.
     bool rebuilding_ = false;
     platform::RoutineHandle autoMoveHandle_;

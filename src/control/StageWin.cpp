@@ -13,7 +13,28 @@
 // The win sequence, the result windows and the way back to the calendar or the menu.
 
 void StageManager::WinSequence() {
-    GameSettings& s = GameSettings::Instance();
+    winPending_ = false;
+    // The result window names the deal: its stored lines go with the saved game, erased by the win.
+    if (windows != nullptr) {
+        windows->SetDealCaption(DealCaption());
+    }
+    RecordTheWin();
+    // The won game is no game to continue, whether or not a win window shows.
+    if (continueGame != nullptr) {
+        continueGame->ClearAllDataCard(true);
+    }
+    PlaySound("Win");
+    if (IHudView* h = hud) {
+        h->HideTriggers();
+        h->VisibleLayout(false);
+        h->SetSolutionLayout(false);
+    }
+    if (windows != nullptr) {
+        windows->ShowWin([this] { AfterWinWindow(); });
+    }
+}
+
+void StageManager::RecordTheWin() {
     ScoreKeeper& keeper = *scoreKeeper;
     float t = keeper.elapsed;
     keeper.isWon = true;
@@ -25,26 +46,8 @@ void StageManager::WinSequence() {
     keeper.UpdateStreaks(true);
     keeper.RecordWin(keeper.score, seconds, keeper.moves);
     keeper.RecordHistory(CurrentDealNumber());
-    // The result window names the deal: its stored lines go with the saved game below.
-    if (windows != nullptr) {
-        windows->SetDealCaption(DealCaption());
-    }
-    PlaySound("Win");
-    if (IHudView* h = hud) {
-        h->HideTriggers();
-        h->VisibleLayout(false);
-        h->SetSolutionLayout(false);
-    }
-    // The won game is no game to continue, whether or not a win window shows.
-    if (continueGame != nullptr) {
-        continueGame->ClearAllDataCard(true);
-    }
     platform::Log::Info("Game won: score " + std::to_string(keeper.score) + ", " + std::to_string(seconds) +
                         " s, " + std::to_string(keeper.moves) + " moves");
-    if (windows != nullptr) {
-        windows->ShowWin([this] { AfterWinWindow(); });
-    }
-    (void)s;
 }
 
 void StageManager::AfterWinWindow() {

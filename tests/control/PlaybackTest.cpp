@@ -6,6 +6,7 @@
 #include "control/StageManager.h"
 #include "logic/MoveRecord.h"
 #include "persistence/GameSettings.h"
+#include "persistence/StatsSettings.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
@@ -245,6 +246,37 @@ TEST_F(PlaybackTest, AnUndoRightAfterTheLastCardHomeTakesNothingBackAndTheWinFol
     EXPECT_TRUE(FoundationsFull());
     EXPECT_TRUE(Differences().empty());
     EXPECT_EQ(m.scoreKeeper->moves, moves) << "the press counted no move";
+}
+
+// A new deal taken in that moment ends the won game as won, and its win is no win of the new deal: a
+// quick double tap once gave the new deal a "won" game of no moves and the old one a loss.
+TEST_F(PlaybackTest, ANewDealRightAfterTheLastCardHomeCountsTheWonGameAndNotTheNewOne) {
+    StartApp();
+    StageManager& m = Manager();
+    TapStock();
+    Press("UndoButton");
+    WaitSettled();
+    m.OnComplete80();
+    WaitSettled();
+    ASSERT_TRUE(harness->StepUntil([&] { return Active("AutoCompleteButton"); }, 400));
+    Press("AutoCompleteButton");
+    ASSERT_TRUE(harness->StepUntil([&] { return m.gameLogic->IsWon() && Settled(); }, 5000));
+    ASSERT_FALSE(m.scoreKeeper->isWon) << "the win is still to come";
+    const int mode = ScoreKeeper::StatsMode();
+    StatsSettings& stats = StatsSettings::Instance();
+    const int won = stats.gamesWon[mode];
+    const int streak = stats.currentWinningStreak[mode];
+    const int moves = m.scoreKeeper->moves;
+    ASSERT_GT(moves, 0);
+    m.StartNewDeal();
+    WaitSettled();
+    harness->StepSeconds(2.0);
+    EXPECT_EQ(stats.gamesWon[mode], won + 1) << "the won game counts once";
+    EXPECT_EQ(stats.currentWinningStreak[mode], streak + 1);
+    EXPECT_EQ(stats.moves[mode], moves) << "the best moves are the won game's";
+    EXPECT_FALSE(m.scoreKeeper->isWon) << "the new deal is not won";
+    EXPECT_FALSE(m.gameLogic->IsWon());
+    EXPECT_TRUE(Differences().empty());
 }
 
 TEST_F(PlaybackTest, AHintShowsAMoveAndTheStockHintShakesTheStock) {
