@@ -95,6 +95,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A win still to be declared at the quit is booked then, and its won table is no game to resume.
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
     void OnNewGame();

@@ -34,6 +34,17 @@ void StageManager::WinSequence() {
     }
 }
 
+void StageManager::OnApplicationQuit() {
+    if (!winPending_) {
+        return;
+    }
+    winPending_ = false;
+    RecordTheWin();
+    if (continueGame != nullptr) {
+        continueGame->ClearAllDataCard(true);
+    }
+}
+
 void StageManager::RecordTheWin() {
     ScoreKeeper& keeper = *scoreKeeper;
     float t = keeper.elapsed;

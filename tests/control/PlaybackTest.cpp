@@ -32,6 +32,20 @@ protected:
         return true;
     }
     bool Active(const std::string& name) { return platform::GameObject::FindGlobal(name) != nullptr; }
+    // Plays the deal by its solution and auto-complete up to the moment its last card has landed, before
+    // the win is declared.
+    void UpToTheLastCardHome() {
+        StartApp();
+        TapStock();
+        Press("UndoButton");
+        WaitSettled();
+        Manager().OnComplete80();
+        WaitSettled();
+        ASSERT_TRUE(harness->StepUntil([&] { return Active("AutoCompleteButton"); }, 400));
+        Press("AutoCompleteButton");
+        ASSERT_TRUE(harness->StepUntil([&] { return Manager().gameLogic->IsWon() && Settled(); }, 5000));
+        ASSERT_FALSE(Manager().scoreKeeper->isWon) << "the win is still to come";
+    }
 };
 
 struct SpeedCase {
@@ -223,21 +237,13 @@ TEST_F(PlaybackTest, AutoCompleteCarriesTheCardsHomeAndTheGameIsWon) {
     EXPECT_GT(m.scoreKeeper->score, 0) << "the time bonus";
 }
 
-// The win is declared half a second after the last card lands. An undo in that moment used to take the
-// card back while the win went on: a win counted for a table with a card out. The won table keeps its
-// cards.
+// The win is declared half a second after the last card lands; what the player does in that moment must
+// not lose it or give it to another game.
+
+// An undo used to take the card back while the win went on: a win counted for a table with a card out.
 TEST_F(PlaybackTest, AnUndoRightAfterTheLastCardHomeTakesNothingBackAndTheWinFollows) {
-    StartApp();
+    UpToTheLastCardHome();
     StageManager& m = Manager();
-    TapStock();
-    Press("UndoButton");
-    WaitSettled();
-    m.OnComplete80();
-    WaitSettled();
-    ASSERT_TRUE(harness->StepUntil([&] { return Active("AutoCompleteButton"); }, 400));
-    Press("AutoCompleteButton");
-    ASSERT_TRUE(harness->StepUntil([&] { return m.gameLogic->IsWon() && Settled(); }, 5000));
-    ASSERT_FALSE(m.scoreKeeper->isWon) << "the win is still to come";
     const int moves = m.scoreKeeper->moves;
     Press("UndoButton");
     WaitSettled();
@@ -248,20 +254,10 @@ TEST_F(PlaybackTest, AnUndoRightAfterTheLastCardHomeTakesNothingBackAndTheWinFol
     EXPECT_EQ(m.scoreKeeper->moves, moves) << "the press counted no move";
 }
 
-// A new deal taken in that moment ends the won game as won, and its win is no win of the new deal: a
-// quick double tap once gave the new deal a "won" game of no moves and the old one a loss.
+// A quick new deal once gave the new deal a "won" game of no moves, and the won one a loss.
 TEST_F(PlaybackTest, ANewDealRightAfterTheLastCardHomeCountsTheWonGameAndNotTheNewOne) {
-    StartApp();
+    UpToTheLastCardHome();
     StageManager& m = Manager();
-    TapStock();
-    Press("UndoButton");
-    WaitSettled();
-    m.OnComplete80();
-    WaitSettled();
-    ASSERT_TRUE(harness->StepUntil([&] { return Active("AutoCompleteButton"); }, 400));
-    Press("AutoCompleteButton");
-    ASSERT_TRUE(harness->StepUntil([&] { return m.gameLogic->IsWon() && Settled(); }, 5000));
-    ASSERT_FALSE(m.scoreKeeper->isWon) << "the win is still to come";
     const int mode = ScoreKeeper::StatsMode();
     StatsSettings& stats = StatsSettings::Instance();
     const int won = stats.gamesWon[mode];
@@ -277,6 +273,18 @@ TEST_F(PlaybackTest, ANewDealRightAfterTheLastCardHomeCountsTheWonGameAndNotTheN
     EXPECT_FALSE(m.scoreKeeper->isWon) << "the new deal is not won";
     EXPECT_FALSE(m.gameLogic->IsWon());
     EXPECT_TRUE(Differences().empty());
+}
+
+// A quit left a won table in the saved game that came back never won, and was lost when left.
+TEST_F(PlaybackTest, AQuitRightAfterTheLastCardHomeCountsTheWinAndLeavesNoWonTableToResume) {
+    UpToTheLastCardHome();
+    const int mode = ScoreKeeper::StatsMode();
+    const int won = StatsSettings::Instance().gamesWon[mode];
+    harness->GetEngine().RaiseQuit();
+    RestartApp();
+    EXPECT_EQ(StatsSettings::Instance().gamesWon[mode], won + 1);
+    EXPECT_FALSE(Manager().gameLogic->IsWon()) << "a new deal, not the won table";
+    EXPECT_EQ(Manager().scoreKeeper->moves, 0);
 }
 
 TEST_F(PlaybackTest, AHintShowsAMoveAndTheStockHintShakesTheStock) {
