@@ -82,6 +82,15 @@ void CardItem::openCardAnim(bool up) {
     flipPhase = 1.0f;
 }
 
+void CardItem::StopFlip() {
+    if (!isFlipping) {
+        return;
+    }
+    isFlipping = false;
+    flipPhase = 1.0f;
+    SetFlipWidth(1);
+}
+
 void CardItem::Update() {
     if (!isFlipping) {
         return;

@@ -36,6 +36,8 @@ public:
     bool flipToFaceUp = false;
     float flipSpeed = 8.0f;
     float flipPhase = 1.0f;
+    // Counts the view's requests to turn the card; a delayed turn-over runs only if none came after it.
+    int turnRequests = 0;
 
     // Sets identity and face; a card (not a root) takes the current card back and, given its view, the
     // card scale of the view's orientation; the node is named "Card id: <id>".
@@ -44,6 +46,8 @@ public:
     void openCard(bool up);
     // Starts the 0.25 s turn-over ending face up or down; a turn-over in progress only changes its target.
     void openCardAnim(bool up);
+    // Ends a turn-over in progress where it is, at full width; the face stays as it is shown.
+    void StopFlip();
     void UpdateCardBack();
     void attachListener(ICardInputListener* listener);
     void showSalute();

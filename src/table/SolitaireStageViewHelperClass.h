@@ -196,7 +196,7 @@ private:
     platform::Routine DealRoutine(TableauPattern pattern, float waitTime, std::function<void()> callback);
     void DealCardTo(CardItem* card, CardItem* target, bool faceUp);
     void Register(CardItem* item);
-    platform::Routine TurnLater(platform::Ref<CardItem> card, float delay);
+    platform::Routine TurnLater(platform::Ref<CardItem> card, float delay, int request);
     platform::Routine EnableActionsLater(float delay);
     bool Restoring() const;
     bool AnyCardMoving() const;

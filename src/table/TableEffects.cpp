@@ -14,15 +14,20 @@
 #include "table/ITableHud.h"
 
 void SolitaireStageViewHelperClass::TurnCard(CardItem* card, bool up) {
+    // The last request decides: an undo's turn down right after a move's turn up wins over the turn-over
+    // still to come or under way.
+    const int request = ++card->turnRequests;
     if (up && !card->isOppened) {
         const float delay = GameSettings::Instance().isSolutionMode ? 0.23f : 0.02f;
-        StartRoutine(TurnLater(platform::Ref<CardItem>(card), delay));
+        StartRoutine(TurnLater(platform::Ref<CardItem>(card), delay, request));
         return;
     }
+    card->StopFlip();
     card->openCard(up);
 }
 
-platform::Routine SolitaireStageViewHelperClass::TurnLater(platform::Ref<CardItem> card, float delay) {
+platform::Routine SolitaireStageViewHelperClass::TurnLater(platform::Ref<CardItem> card, float delay,
+                                                           int request) {
     // Counted down however the routine ends, stopped with its owner included.
     struct Pending {
         int& count;
@@ -33,7 +38,7 @@ platform::Routine SolitaireStageViewHelperClass::TurnLater(platform::Ref<CardIte
     };
     Pending pending(pendingTurns);
     co_await platform::WaitSeconds(delay);
-    if (card) {
+    if (card && card->turnRequests == request) {
         card->openCardAnim(true);
     }
 }

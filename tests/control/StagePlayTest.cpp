@@ -179,6 +179,19 @@ TEST_F(StagePlayTest, UndoOfAMoveThatUncoveredACardTurnsItBackDown) {
     EXPECT_FALSE(Item(below)->isOppened);
     EXPECT_EQ(Moves(), moves + 1) << "an undo counts as a move";
     EXPECT_TRUE(Differences().empty());
+
+    // A quick undo, while the card still glides and the one it uncovered is still to turn: that card's
+    // turn must not come after the undo turned it down again.
+    for (int frames : {0, 1, 3, 6, 10}) {
+        TapCard(card);
+        harness->Step(frames);
+        Press("UndoButton");
+        WaitSettled();
+        harness->StepSeconds(0.5);
+        EXPECT_EQ(ParentOf(card), below) << frames << " frames";
+        EXPECT_FALSE(Item(below)->isOppened) << frames << " frames";
+        EXPECT_TRUE(Differences().empty()) << frames << " frames";
+    }
 }
 
 TEST_F(StagePlayTest, DrawThreeWithTwoLeftDrawsTwoAndSavesTheCountDrawn) {
