@@ -149,7 +149,6 @@ public:
     // While held, the table's placements write nothing: the table shows a line the player is watching,
     // not playing, and a game left then comes back as the player left it. Erasing the saved game ends it.
     void HoldSaving(bool hold) { savingHeld = hold; }
-    bool SavingHeld() const { return savingHeld; }
 
     // Reads the stored saved game into the fields. A record that does not parse, a pile of more than 25
     // cards, a card twice or a snapshot that is not 52 cards is erased with one log line. True when a saved
