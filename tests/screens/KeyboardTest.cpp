@@ -132,8 +132,8 @@ TEST_F(KeyboardTest, AAutoCompletesWhenOffered) {
     ASSERT_TRUE(harness->StepUntil([&] { return Manager().gameLogic->IsWon() && Settled(); }, 6000))
         << "A carried the cards home as the button does";
 
-    // From the last card home on, the table's buttons are gone: their keys take back nothing, neither
-    // before the win is declared nor after.
+    // From the last card home on, the keys take back nothing: before the win is declared an undo refuses
+    // the won table, and after it the table's buttons are gone.
     const int moves = Manager().scoreKeeper->moves;
     for (const char* key : {"ctrl+z", "backspace", "space", "h", "n"}) {
         Key(key);
