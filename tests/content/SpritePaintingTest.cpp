@@ -2,6 +2,8 @@
 
 #include "ArtTestSupport.h"
 #include "content/art/Paint.h"
+#include "content/windows/HistoryCharts.h"
+#include "content/windows/WindowArt.h"
 
 namespace {
 
@@ -193,3 +195,36 @@ TEST(SpritePainting, SlicedSpritesLeaveAStretchableMiddle) {
 }
 
 }  // namespace
+
+// The best time's star sits on the line of won games, clear of the time labels left of the plot, whether
+// the best is the first game or the last.
+TEST(SpritePainting, TheBestTimesStarStaysClearOfTheAxisLabels) {
+    const float u = window_art::PixelsPerUnit();
+    HistoryCharts charts;
+    for (int best : {0, 2}) {
+        SCOPED_TRACE(best);
+        const platform::SpritePtr chart = charts.Times({40, 55, 40}, best, {600, 160});
+        const platform::PixelBuffer& px = chart->Pixels();
+        auto gold = [&](int x, int y) {
+            const uint32_t p = px.At(x, y);
+            return (p >> 24) == 255 && ((p >> 16) & 0xff) > 0xe0 && ((p >> 8) & 0xff) > 0xb0 &&
+                   ((p >> 8) & 0xff) < 0xd8 && (p & 0xff) < 0x70;
+        };
+        // The labels end 10 units left of the plot, which begins 84 units in; the card ends 2 units in.
+        const int labelsEnd = static_cast<int>(74 * u);
+        const int cardEnd = px.width - static_cast<int>(2 * u);
+        int star = 0, overLabels = 0, outside = 0;
+        for (int y = 0; y < px.height; ++y) {
+            for (int x = 0; x < px.width; ++x) {
+                if (gold(x, y)) {
+                    ++star;
+                    overLabels += x < labelsEnd;
+                    outside += x >= cardEnd;
+                }
+            }
+        }
+        EXPECT_GT(star, 20) << "the star is drawn";
+        EXPECT_EQ(overLabels, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}

@@ -113,9 +113,12 @@ platform::SpritePtr HistoryCharts::Times(const std::vector<int>& seconds, int be
             Note(cr, plot, u, "No wins yet");
             return;
         }
-        const double step = seconds.size() > 1 ? plot.w / static_cast<double>(seconds.size() - 1) : 0;
+        // The first and last points sit in from the plot's ends so that the best time's star covers no label.
+        const double inset = 20 * u;
+        const double step =
+            seconds.size() > 1 ? (plot.w - 2 * inset) / static_cast<double>(seconds.size() - 1) : 0;
         auto point = [&](size_t i) {
-            const double x = seconds.size() > 1 ? plot.x + step * static_cast<double>(i) : plot.Cx();
+            const double x = seconds.size() > 1 ? plot.x + inset + step * static_cast<double>(i) : plot.Cx();
             return std::pair{x, plot.y + plot.h * (1 - seconds[i] / static_cast<double>(most))};
         };
         for (size_t i = 0; i < seconds.size(); ++i) {
