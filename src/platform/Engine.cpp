@@ -378,6 +378,19 @@ void Engine::PollEvents() {
     }
 }
 
+void Engine::HoldWhilePaused() {
+    while (Application::IsPaused() && !Application::IsQuitting()) {
+        SDL_Delay(50);
+        SDL_PumpEvents();
+        // The lifecycle events only (quit, background and foreground, display and window): input stays
+        // queued for the first frame back.
+        SDL_Event event;
+        while (Application::IsPaused() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) == 1) {
+            HandleEvent(event);
+        }
+    }
+}
+
 void Engine::AddEventListener(std::function<void(const SDL_Event&)> listener) {
     eventListeners_.push_back(std::move(listener));
 }
@@ -814,6 +827,13 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
         ++frames;
         if (options.afterFrame) {
             options.afterFrame(frames);
+        }
+        if (Application::IsPaused()) {
+            // In the background the game holds still, as on a phone, where the system stops it: no
+            // frame runs and no game time passes (the game clock among it) until it comes back.
+            engine.HoldWhilePaused();
+            last = now();
+            continue;
         }
         double end = now();
         if (engine.LastFrameWasStill()) {

@@ -75,6 +75,9 @@ public:
 
     // Feeds an SDL event to the engine as the next poll would (tests push real SDL events instead).
     void HandleEvent(const SDL_Event& event);
+    // While the application is paused (in the background), takes only the events that bring it back
+    // or end it, until one does; no frame runs meanwhile.
+    void HoldWhilePaused();
     // Called for every SDL event before the engine handles it (the audio and ads layers listen).
     void AddEventListener(std::function<void(const SDL_Event&)> listener);
     // Called at the end of every frame, after preferences are committed.

@@ -1,6 +1,7 @@
 #include "Recorder.h"
 
 #include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -8,10 +9,13 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/TestHarness.h"
+#include "platform/Time.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <type_traits>
 
 using namespace platform;
@@ -225,6 +229,48 @@ TEST_F(LifeCycle, OnlyAHiddenOrMinimisedWindowPausesNotFocusOnAnotherWindow) {
         EXPECT_FALSE(Application::IsPaused()) << c.what;
         EXPECT_EQ(Without(log, "Update"), c.calls) << c.what;
     }
+}
+
+// Sent to the background (a hidden or minimised window, or the system's background), the game holds
+// still as it does on a phone: no frame runs and no game time passes until it comes back, so the game
+// clock does not count the time away. Back in the foreground the frames go on at once.
+TEST_F(LifeCycle, NoFrameRunsAndNoGameTimePassesWhileInTheBackground) {
+    GameObject::Create("A")->AddComponent<Recorder>();
+    log.clear();
+    constexpr double kAway = 1.2;
+    auto push = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    };
+    std::thread comesBack;
+    int framesAway = 0;
+    LoopOptions loop;
+    loop.maxFrames = 30;
+    loop.afterFrame = [&](int64_t frame) {
+        framesAway += Application::IsPaused() ? 1 : 0;
+        if (frame == 5) {
+            push(SDL_APP_DIDENTERBACKGROUND);
+            comesBack = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(kAway));
+                push(SDL_APP_DIDENTERFOREGROUND);
+            });
+        }
+    };
+    const double gameStart = Time::TimeSinceStart();
+    const auto realStart = std::chrono::steady_clock::now();
+    RunMainLoop(h.GetEngine(), loop);
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+    comesBack.join();
+    const double game = Time::TimeSinceStart() - gameStart;
+
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_EQ(Without(log, "Update"), (std::vector<std::string>{"A.Start", "A.Pause", "A.Resume"}));
+    // Only the frame that took the event ends paused.
+    EXPECT_LE(framesAway, 1);
+    // The time away is no part of the game's time (the frame after it may count a capped frame's worth).
+    EXPECT_GE(real, kAway);
+    EXPECT_LT(game, real - kAway + Time::MaximumDeltaTime() + 0.05) << "game " << game << " s, real " << real << " s";
 }
 
 namespace {
