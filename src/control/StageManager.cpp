@@ -12,6 +12,7 @@
 #include "logic/TableMirror.h"
 #include "persistence/GameSettings.h"
 #include "persistence/PrefsStore.h"
+#include "platform/AdsSdk.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -120,8 +121,10 @@ void StageManager::Tick(float dt) {
     }
     WatchWinnable();
     const GameSettings& s = GameSettings::Instance();
-    // The clock stands still while the main menu covers the game.
-    if (!s.isGameStarted || scoreKeeper->isWon || s.isMenu || scoreKeeper->clockHeld) {
+    // The clock stands still while the main menu covers the game, and while a full-screen ad does: on a
+    // phone that ad stops the application under it.
+    if (!s.isGameStarted || scoreKeeper->isWon || s.isMenu || scoreKeeper->clockHeld ||
+        platform::AdsSdk::IsShowingFullScreen()) {
         return;
     }
     scoreKeeper->Tick(dt);

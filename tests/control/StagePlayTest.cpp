@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "StageFixture.h"
+#include "ads/AdsController.h"
 #include "control/CommandListUpdater.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
@@ -10,6 +11,7 @@
 #include "logic/TableMirror.h"
 #include "persistence/ContinueModeGame.h"
 #include "persistence/GameSettings.h"
+#include "platform/AdsSdk.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
@@ -192,6 +194,33 @@ TEST_F(StagePlayTest, UndoOfAMoveThatUncoveredACardTurnsItBackDown) {
         EXPECT_FALSE(Item(below)->isOppened) << frames << " frames";
         EXPECT_TRUE(Differences().empty()) << frames << " frames";
     }
+}
+
+// The clock waits while a full-screen ad covers the game, as a phone stops the game under one: no time and
+// no Standard time penalty are counted until the ad is closed.
+TEST_F(StagePlayTest, TheClockWaitsWhileAFullScreenAdShows) {
+    adsOnline = true;
+    StartApp();
+    const int id = FindMovable();
+    ASSERT_GE(id, 0);
+    TapCard(id);
+    WaitSettled();
+    ScoreKeeper& keeper = *Manager().scoreKeeper;
+    ASSERT_GT(keeper.score, 2) << "points the time penalty could take";
+    harness->StepSeconds(2.0);
+    const float clock = keeper.elapsed;
+    const int score = keeper.score;
+
+    AdsController::instance->ShowRewardBasedVideo();
+    ASSERT_TRUE(harness->StepUntil([] { return platform::AdsSdk::IsShowingFullScreen(); }, 600));
+    harness->StepSeconds(25.0);
+    EXPECT_NEAR(keeper.elapsed, clock, 0.05) << "the clock waited";
+    EXPECT_EQ(keeper.score, score) << "no time penalty under the ad";
+
+    ASSERT_TRUE(harness->StepUntil([] { return platform::GameObject::FindGlobal("Ad Close") != nullptr; }, 1200));
+    Press("Ad Close");
+    harness->StepSeconds(3.0);
+    EXPECT_NEAR(keeper.elapsed, clock + 3.0f, 0.2) << "the clock goes on after the ad";
 }
 
 TEST_F(StagePlayTest, DrawThreeWithTwoLeftDrawsTwoAndSavesTheCountDrawn) {
