@@ -1,5 +1,7 @@
 #include "screens/KeyboardShortcuts.h"
 
+#include <vector>
+
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -8,6 +10,7 @@
 #include "platform/InputField.h"
 #include "platform/RectTransform.h"
 #include "screens/HUDController.h"
+#include "screens/InputWindowScreen.h"
 #include "screens/DialogWindowScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PopUpAnimator.h"
@@ -68,16 +71,28 @@ ResultButtonIniter* KeyboardShortcuts::DefaultChoice() const {
         return nullptr;
     }
     // Only the dialog on top of the stack is answered; one still sliding in is not yet read.
-    if (popUps->animator->entries.back().window.Get() != popUps->dialogScreen ||
-        !popUps->dialogScreen->ActiveInHierarchy()) {
+    platform::GameObject* top = popUps->animator->entries.back().window.Get();
+    if (top == nullptr || !top->ActiveInHierarchy()) {
         return nullptr;
     }
-    auto* dialog = popUps->dialogScreen->GetComponent<DialogWindowScreen>();
-    if (dialog == nullptr || dialog->createdButtons.empty() || dialog->createdButtons.front() == nullptr) {
+    const std::vector<platform::GameObject*>* buttons = nullptr;
+    if (top == popUps->dialogScreen) {
+        // Not while a field takes the typing.
+        auto* dialog = top->GetComponent<DialogWindowScreen>();
+        if (dialog != nullptr && platform::InputField::Focused() == nullptr) {
+            buttons = &dialog->createdButtons;
+        }
+    } else if (top == popUps->inputScreen) {
+        // The deal-number window: Enter is its OK, typed into the field or not.
+        if (auto* input = top->GetComponent<InputWindowScreen>()) {
+            buttons = &input->createdButtons;
+        }
+    }
+    if (buttons == nullptr || buttons->empty() || buttons->front() == nullptr) {
         return nullptr;
     }
-    // The first choice of every dialog is the one that goes on (New Game, Ok, Close, Rate Us).
-    return dialog->createdButtons.front()->GetComponent<ResultButtonIniter>();
+    // The first choice of every dialog is the one that goes on (New Game, Ok, Close, Rate Us, OK).
+    return buttons->front()->GetComponent<ResultButtonIniter>();
 }
 
 void KeyboardShortcuts::Update() {
@@ -86,8 +101,12 @@ void KeyboardShortcuts::Update() {
         platform::Application::SetFullScreen(!platform::Application::IsFullScreen());
         return;
     }
-    if (!alt && Input::GetKeyDown(KeyCode::Return) && platform::InputField::Focused() == nullptr) {
+    if (!alt && Input::GetKeyDown(KeyCode::Return)) {
         if (ResultButtonIniter* choice = DefaultChoice()) {
+            // The typing ends first, as a press on the button would end it.
+            if (platform::InputField* field = platform::InputField::Focused()) {
+                field->DeactivateInputField();
+            }
             choice->OnClick(choice->withAd);
             return;
         }

@@ -17,7 +17,7 @@ class ResultButtonIniter;
 //   Ctrl+Z, Backspace  undo          H  hint               Space, D  draw from the stock
 //   N  the game menu                 A  auto-complete (when offered)
 //   F1  the manual                   F11, Alt+Enter  full screen
-//   Enter  the default choice of the dialog on top
+//   Enter  the default choice of the dialog on top (the deal-number window's OK)
 class KeyboardShortcuts : public platform::Component {
 public:
     HUDController* hud = nullptr;
@@ -31,7 +31,7 @@ public:
     bool CanPress(std::string_view button) const;
     // A tap on the table would reach its cards: no tap catcher is up.
     bool TableTakesTaps() const;
-    // The button Enter presses: the first choice of the dialog on top of the windows; none when no
-    // dialog is on top.
+    // The button Enter presses: the first choice of the dialog (or the deal-number window) on top of the
+    // windows; none when neither is on top.
     ResultButtonIniter* DefaultChoice() const;
 };

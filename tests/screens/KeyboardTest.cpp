@@ -224,6 +224,22 @@ TEST_F(KeyboardTest, EnterTakesTheFirstChoiceOfTheDialogOnTop) {
     }
 }
 
+// In the deal-number window Enter is its OK, as on any desktop form: typed into the field, the number is
+// dealt with one press.
+TEST_F(KeyboardTest, EnterInTheDealNumberWindowDealsTheNumberTyped) {
+    Start();
+    Press("NewButton");
+    harness->StepSeconds(0.5);
+    Press("MenuRow6");  // "Play a deal by number"
+    harness->StepSeconds(0.6);
+    Press("InputField");
+    ASSERT_TRUE(player->RunLine("type 123"));
+    Key("enter");
+    WaitSettled();
+    EXPECT_EQ(Manager().CurrentDealNumber(), 123);
+    EXPECT_FALSE(PopUpManager::Instance()->inputScreen->ActiveSelf()) << "the window closed";
+}
+
 TEST_F(KeyboardTest, F11AndAltEnterToggleFullScreen) {
     Start();
     platform::Application::SetFullScreen(false);
