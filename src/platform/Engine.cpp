@@ -388,6 +388,14 @@ void Engine::HoldWhilePaused() {
         while (Application::IsPaused() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) == 1) {
             HandleEvent(event);
         }
+        // A window on screen again comes back even when its window manager said nothing of it.
+        SDL_Window* window = renderer_ ? renderer_->Window() : nullptr;
+        if (window != nullptr && windowPaused_ && Application::IsPaused()) {
+            const Uint32 flags = SDL_GetWindowFlags(window);
+            if ((flags & SDL_WINDOW_SHOWN) != 0 && (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0) {
+                RaisePause(false);
+            }
+        }
     }
 }
 
@@ -523,6 +531,9 @@ void Engine::HandleEvent(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
+                    if (!Application::IsPaused()) {
+                        windowPaused_ = true;
+                    }
                     RaisePause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -570,6 +581,9 @@ void Engine::OnScreenResized(int width, int height) {
 }
 
 void Engine::RaisePause(bool paused) {
+    if (!paused) {
+        windowPaused_ = false;
+    }
     if (Application::paused_ == paused) {
         return;
     }

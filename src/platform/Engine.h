@@ -143,6 +143,8 @@ private:
     bool inFrame_ = false;
     bool inputThisFrame_ = false;
     int64_t trackedFinger_ = -1;
+    // The pause came from the window being hidden or minimised (not from the system's background).
+    bool windowPaused_ = false;
     uint64_t lastDrawnChangeCount_ = 0;
     int64_t framesDrawn_ = 0;
     bool layoutsApplied_ = false;

@@ -135,6 +135,54 @@ TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
                                   << shot;
 }
 
+// A hidden window holds the game still, and shown again it plays on: the real program, its window taken off
+// the screen and put back (for less than the second after which the game greets a return with an ad),
+// takes a click on the stock as before.
+TEST(WindowEndToEndTest, AWindowHiddenAndShownAgainPlaysOn) {
+    if (!HasXvfbAndXdotool()) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    XSession x("hidden_e2e", 100, "1000x1400x24");
+    ASSERT_TRUE(x.started);
+    const std::string shot = x.Path("window.png");
+    ASSERT_TRUE(x.StartProgram(std::string(SOLITAIRE_STAGE_PROGRAM) + " --data-dir " + x.folder.string() +
+                               " --size 720x1280 --ready-file " + x.Path("ready") + " --shot-after-click 1.5 " +
+                               shot));
+    EXPECT_EQ(Shell("DISPLAY=" + x.display + " timeout 20 xdotool search --sync --name Solitaire >/dev/null 2>&1"), 0);
+    ASSERT_TRUE(x.WaitReady()) << "the table never took input";
+    EXPECT_EQ(Shell("DISPLAY=" + x.display +
+                    " sh -c 'W=$(timeout 5 xdotool search --name Solitaire | head -1); xdotool windowunmap $W; "
+                    "sleep 0.6; xdotool windowmap $W; sleep 1; "
+                    "eval $(xdotool getwindowgeometry --shell $W); "
+                    "xdotool mousemove --window $W $((WIDTH * 660 / 720)) $((HEIGHT * 215 / 1280)) click 1'"),
+              0);
+    for (int i = 0; i < 200 && !std::filesystem::exists(shot); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.EndProgram();
+    ASSERT_TRUE(std::filesystem::exists(shot)) << "no screenshot: the game did not come back; see "
+                                               << (x.folder / "program.log");
+    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    auto at = [&](int px, int py) { return data + (py * height / 1280) * stride + (px * width / 720) * 4; };
+    int white = 0;
+    int samples = 0;
+    for (int py = 250; py <= 270; py += 5) {
+        for (int px = 420; px <= 500; px += 10) {
+            ++samples;
+            white += NearWhite(at(px, py)) ? 1 : 0;
+        }
+    }
+    cairo_surface_destroy(image);
+    EXPECT_GT(white, samples / 2) << "the click drew no card onto the waste; see " << shot;
+}
+
 // Reads "WIDTH HEIGHT" of the program's window through xdotool; 0 0 when there is none.
 std::pair<int, int> WindowSize(const std::string& display, const std::filesystem::path& out) {
     Shell("DISPLAY=" + display +
