@@ -79,6 +79,45 @@ public:
     bool started = false;
 };
 
+// Waits (up to 20 s) for the program's screenshot, ends the program, and says whether the waste, left of the
+// stock, shows a face-up card: a white face over most of its lower part.
+::testing::AssertionResult WasteShowsACard(const XSession& x, const std::string& shot) {
+    for (int i = 0; i < 200 && !std::filesystem::exists(shot); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.EndProgram();
+    if (!std::filesystem::exists(shot)) {
+        return ::testing::AssertionFailure() << "no screenshot; see " << (x.folder / "program.log");
+    }
+    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return ::testing::AssertionFailure() << "unreadable screenshot " << shot;
+    }
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    // Points of the 720 x 1280 layout, scaled to the window as it came.
+    auto at = [&](int px, int py) { return data + (py * height / 1280) * stride + (px * width / 720) * 4; };
+    int white = 0;
+    int samples = 0;
+    for (int py = 250; py <= 270; py += 5) {
+        for (int px = 420; px <= 500; px += 10) {
+            ++samples;
+            white += NearWhite(at(px, py)) ? 1 : 0;
+        }
+    }
+    cairo_surface_destroy(image);
+    if (white > samples / 2) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << white << " of " << samples << " waste samples are card white; see "
+                                         << shot;
+}
+
 // The real program in a real window under Xvfb: a click on the stock with xdotool turns a card face up
 // onto the waste, as a screenshot of the window shows.
 TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
@@ -105,34 +144,7 @@ TEST(WindowEndToEndTest, AClickOnTheStockLaysAFaceUpCardOnTheWaste) {
               "eval $(xdotool getwindowgeometry --shell $W); "
               "xdotool mousemove --window $W $((WIDTH * 660 / 720)) $((HEIGHT * 215 / 1280)) click 1'"),
         0);
-    for (int i = 0; i < 200 && !std::filesystem::exists(shot); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.EndProgram();
-    ASSERT_TRUE(std::filesystem::exists(shot)) << "no screenshot; see " << (folder / "program.log");
-
-    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
-    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-    cairo_surface_flush(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    const int width = cairo_image_surface_get_width(image);
-    const int height = cairo_image_surface_get_height(image);
-    // Points of the 720 x 1280 layout, scaled to the window as it came.
-    auto at = [&](int x, int y) { return data + (y * height / 1280) * stride + (x * width / 720) * 4; };
-    // The waste lies left of the stock; a face-up card shows a white face over most of its lower part.
-    int white = 0;
-    int samples = 0;
-    for (int y = 250; y <= 270; y += 5) {
-        for (int x = 420; x <= 500; x += 10) {
-            ++samples;
-            white += NearWhite(at(x, y)) ? 1 : 0;
-        }
-    }
-    cairo_surface_destroy(image);
-    EXPECT_GT(white, samples / 2) << white << " of " << samples << " waste samples are card white; see "
-                                  << shot;
+    EXPECT_TRUE(WasteShowsACard(x, shot));
 }
 
 // A hidden window holds the game still, and shown again it plays on: the real program, its window taken off
@@ -156,31 +168,7 @@ TEST(WindowEndToEndTest, AWindowHiddenAndShownAgainPlaysOn) {
                     "eval $(xdotool getwindowgeometry --shell $W); "
                     "xdotool mousemove --window $W $((WIDTH * 660 / 720)) $((HEIGHT * 215 / 1280)) click 1'"),
               0);
-    for (int i = 0; i < 200 && !std::filesystem::exists(shot); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    x.EndProgram();
-    ASSERT_TRUE(std::filesystem::exists(shot)) << "no screenshot: the game did not come back; see "
-                                               << (x.folder / "program.log");
-    cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
-    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-    cairo_surface_flush(image);
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    const int width = cairo_image_surface_get_width(image);
-    const int height = cairo_image_surface_get_height(image);
-    auto at = [&](int px, int py) { return data + (py * height / 1280) * stride + (px * width / 720) * 4; };
-    int white = 0;
-    int samples = 0;
-    for (int py = 250; py <= 270; py += 5) {
-        for (int px = 420; px <= 500; px += 10) {
-            ++samples;
-            white += NearWhite(at(px, py)) ? 1 : 0;
-        }
-    }
-    cairo_surface_destroy(image);
-    EXPECT_GT(white, samples / 2) << "the click drew no card onto the waste; see " << shot;
+    EXPECT_TRUE(WasteShowsACard(x, shot)) << "the game did not come back to take the click";
 }
 
 // Reads "WIDTH HEIGHT" of the program's window through xdotool; 0 0 when there is none.
