@@ -1,6 +1,7 @@
 #include "control/CommandListUpdater.h"
 
 #include "control/IStageTable.h"
+#include "platform/AdsSdk.h"
 
 #include <algorithm>
 
@@ -49,7 +50,9 @@ void CommandListUpdater::Update() {
 }
 
 void CommandListUpdater::StepFrame() {
-    if (paused) {
+    // A full-screen ad stops the application under it on a phone: a playback or a hint waits for the
+    // player to come back instead of going on unseen.
+    if (paused || platform::AdsSdk::IsShowingFullScreen()) {
         return;
     }
     if (!queue.HasNext() && !running) {

@@ -1,12 +1,14 @@
 #include <filesystem>
 
 #include "StageFixture.h"
+#include "ads/AdsController.h"
 #include "control/CommandListUpdater.h"
 #include "control/ScoreKeeper.h"
 #include "control/StageManager.h"
 #include "logic/MoveRecord.h"
 #include "persistence/GameSettings.h"
 #include "persistence/StatsSettings.h"
+#include "platform/AdsSdk.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
@@ -91,6 +93,33 @@ INSTANTIATE_TEST_SUITE_P(Speeds, SolutionSpeedTest,
                          ::testing::Values(SpeedCase{"PlayButton"}, SpeedCase{"X2Button"},
                                            SpeedCase{"X3Button"}),
                          [](const auto& info) { return std::string(info.param.button); });
+
+// On a phone a full-screen ad stops the application under it: the solution waits for the player to come
+// back rather than playing on unseen.
+TEST_F(PlaybackTest, TheSolutionWaitsWhileAFullScreenAdShows) {
+    adsOnline = true;
+    StartApp();
+    Press("SolutionButton");
+    harness->StepSeconds(2.0);
+    CommandListUpdater& player = *CommandListUpdater::instanse;
+    ASSERT_GT(player.queue.nextIndex, 0u) << "the playback has begun";
+
+    AdsController::instance->ShowRewardBasedVideo();
+    ASSERT_TRUE(harness->StepUntil([] { return platform::AdsSdk::IsShowingFullScreen(); }, 600));
+    WaitSettled();
+    const std::size_t step = player.queue.nextIndex;
+    const std::vector<CardInfo> table = ViewCards();
+    harness->StepSeconds(10.0);
+    EXPECT_EQ(player.queue.nextIndex, step) << "no step of the solution under the ad";
+    EXPECT_TRUE(ViewCards() == table);
+
+    ASSERT_TRUE(harness->StepUntil([] { return platform::GameObject::FindGlobal("Ad Close") != nullptr; }, 1200));
+    Press("Ad Close");
+    harness->StepSeconds(3.0);
+    EXPECT_GT(player.queue.nextIndex, step) << "the playback goes on after the ad";
+    WaitSettled();
+    EXPECT_TRUE(Differences().empty());
+}
 
 // The speed buttons set the pace of the playback as well as the glide of its cards: from the same
 // position, 3x reaches the won table in well under half the frames of 1x.
