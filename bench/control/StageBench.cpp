@@ -70,7 +70,12 @@ void BM_DealtTableFrameDrawnWhole(benchmark::State& state) {
         CountRedrawn(state, stage, redrawn);
     }
 }
-BENCHMARK(BM_DealtTableFrameDrawnWhole)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+// 2560x1080: a wide desktop window under the Portrait choice, the portrait background enveloping it.
+BENCHMARK(BM_DealtTableFrameDrawnWhole)
+    ->Args({720, 1280})
+    ->Args({1080, 1920})
+    ->Args({2560, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 // A face-up card dragged to and fro across the table through pointer events, one move a frame.
 void BM_CardDragFrame(benchmark::State& state) {
@@ -96,7 +101,7 @@ void BM_CardDragFrame(benchmark::State& state) {
     }
     stage.harness->Release({start.x, start.y});  // after the timed loop
 }
-BENCHMARK(BM_CardDragFrame)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardDragFrame)->Args({720, 1280})->Args({1080, 1920})->Args({2560, 1080})->Unit(benchmark::kMillisecond);
 
 void BM_DealAnimationFrame(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -208,6 +208,40 @@ void FrameRecorder::CopyRect(SDL_Texture* texture, const Rect& uv, const SDL_FRe
     commands_.push_back(c);
 }
 
+void FrameRecorder::CropToScreen(const IntRect& screen) {
+    const float screenArea = static_cast<float>(screen.w) * static_cast<float>(screen.h);
+    // One axis: the source pixels whose picture meets [lo, hi), and where they land, on whole pixels.
+    auto crop = [](float& pos, float& size, int& src, int& srcSize, float lo, float hi) {
+        if (pos >= lo && pos + size <= hi) {
+            return;
+        }
+        const float scale = size / static_cast<float>(srcSize);
+        const float from = std::max(pos, lo), to = std::min(pos + size, hi);
+        const int first = std::clamp(static_cast<int>(std::floor((from - pos) / scale)), 0, srcSize);
+        const int end = std::clamp(static_cast<int>(std::ceil((to - pos) / scale)), first, srcSize);
+        const float x0 = std::round(pos + static_cast<float>(first) * scale);
+        const float x1 = std::round(pos + static_cast<float>(end) * scale);
+        src += first;
+        srcSize = end - first;
+        pos = x0;
+        size = x1 - x0;
+    };
+    for (Command& c : commands_) {
+        // The software renderer scales a stretched picture whole, through scratch surfaces of its full
+        // size, however little of it shows; smaller pictures keep their steady size for the scaled copies.
+        if (c.kind != Command::Kind::Copy || c.exact || c.w * c.h <= screenArea) {
+            continue;
+        }
+        const float left = static_cast<float>(screen.x), top = static_cast<float>(screen.y);
+        if (c.x + c.w <= left || c.y + c.h <= top || c.x >= left + static_cast<float>(screen.w) ||
+            c.y >= top + static_cast<float>(screen.h)) {
+            continue;  // nothing of it shows
+        }
+        crop(c.x, c.w, c.srcX, c.srcW, left, left + static_cast<float>(screen.w));
+        crop(c.y, c.h, c.srcY, c.srcH, top, top + static_cast<float>(screen.h));
+    }
+}
+
 void FrameRecorder::Flush() {
     if (batch_.empty()) {
         return;

@@ -47,6 +47,9 @@ public:
     void Enqueue(SDL_Texture* texture, const DrawVertex* vertices, int count);
     void Flush();
 
+    // Cuts a stretched picture larger than the screen (a background enveloping a window of another
+    // shape) down to the part on screen, in whole source pixels so that what shows stays as it was.
+    void CropToScreen(const IntRect& screen);
     // Cuts each command by what opaque is drawn after it into the pieces to draw, back to front.
     // Shortcuts off: every command is one piece, drawn whole and blended.
     void Cull(const TextureCache& textures, const IntRect& screen, bool shortcuts);

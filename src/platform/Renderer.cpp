@@ -279,6 +279,7 @@ void Renderer::InvalidateFrame() {
 void Renderer::DrawFrame(const std::vector<GameObject*>& rootsInDrawOrder) {
     textures_->BeginFrame();
     recorder_->Record(*this, rootsInDrawOrder, height_);
+    recorder_->CropToScreen(ScreenRect());
     // Only the software renderer keeps its picture and pays for rescaling.
     bool keepsFrame = software_ && shortcuts_;
     if (keepsFrame) {

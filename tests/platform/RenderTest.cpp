@@ -13,6 +13,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -411,6 +412,42 @@ TEST(RenderTablet, ScaledCopiesHaveRoomForAnOverfilledBackgroundAndTheCards) {
         h.Step();
     }
     EXPECT_EQ(h.GetEngine().GetRenderer()->ScaledCopyCount(), 2);
+}
+
+// A portrait background enveloping a wide window stands far beyond the screen, above and below: it is
+// scaled only where it shows, and kept at that size like any picture drawn again, with each row of the
+// screen from the same row of the picture as before.
+TEST(RenderWide, APictureOverfillingTheScreenIsScaledOnlyWhereItShows) {
+    constexpr int kW = 2400, kH = 1080, kPicW = 1080, kPicH = 2400, kShownH = 5333;
+    TestHarness h{{.width = kW, .height = kH}};
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    // A shade of its own in every row, so that rows taken from the wrong place show.
+    PixelBuffer rows{kPicW, kPicH, std::vector<uint32_t>(static_cast<size_t>(kPicW) * kPicH)};
+    for (int y = 0; y < kPicH; ++y) {
+        const uint32_t g = static_cast<uint32_t>(y * 255 / (kPicH - 1));
+        std::fill_n(rows.argb.begin() + static_cast<ptrdiff_t>(y) * kPicW, kPicW, 0xFF000000u | g << 8 | 0x40);
+    }
+    GameObject* node = GameObject::Create("Picture", root);
+    node->Transform().SetSizeDelta({kW, kShownH});  // the screen's width, cut top and bottom
+    node->AddComponent<Image>()->SetSprite(std::make_shared<Sprite>("rows", rows));
+    Renderer& renderer = *h.GetEngine().GetRenderer();
+    for (int frame = 0; frame < 3; ++frame) {
+        GameObject::NoteChange();
+        h.Step();
+    }
+    EXPECT_EQ(renderer.ScaledCopyCount(), 1) << "kept at the size it shows";
+    renderer.InvalidateFrame();
+    GameObject::NoteChange();
+    h.Step();
+    const int64_t screen = int64_t{kW} * kH;
+    EXPECT_LE(renderer.PixelsLastFrame(), screen + screen / 50) << "no more than the screen drawn";
+    const std::vector<uint32_t> pixels = renderer.ReadPixels();
+    for (int y : {0, 300, 540, 800, kH - 1}) {
+        const double row = (y + (kShownH - kH) / 2.0) * kPicH / kShownH;
+        EXPECT_NEAR(Channel(pixels[static_cast<size_t>(y) * kW + kW / 2], 8), row * 255 / (kPicH - 1), 2.5)
+            << "screen row " << y;
+    }
 }
 
 // A card as big as a tablet's is blended only at its rounded corners and half-clear rim: the strips
