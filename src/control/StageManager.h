@@ -174,6 +174,8 @@ public:
     void BackToMenu();
     // True once a deal is laid out and play may change the logical game.
     bool IsLogicLive() const;
+    // A deal is on the table: not being emptied, rebuilt or dealt.
+    bool TableInPlay() const;
     // The frame's clock and state checks (Update runs it with the frame time).
     void Tick(float dt);
     // Sets the speed of the next card movements on the table.
@@ -233,7 +235,6 @@ private:
     void LeaveSolutionLayout();
     bool AutoHint();
     StageManager& FlowTarget();
-    bool TableInPlay() const;
     void StopAutoMove();
     WinnableWatch& Watch();
     void WatchWinnable();

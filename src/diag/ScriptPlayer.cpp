@@ -102,6 +102,10 @@ bool TableSettled() {
     if (view == nullptr) {
         return true;
     }
+    // A new deal empties the table a frame before it lays the next one.
+    if (auto* manager = StageManager::instance(); manager != nullptr && !manager->TableInPlay()) {
+        return false;
+    }
     // The auto-complete loop is busy while it has cards to tap.
     if (view->IsDealing() || view->pendingTurns > 0 || (view->isAutoMoving && !view->autoMoveCards.empty())) {
         return false;

@@ -9,6 +9,7 @@
 #include "content/settings/GameSettingsAsset.h"
 #include "diag/DebugGame.h"
 #include "diag/FPSDisplay.h"
+#include "diag/ScriptPlayer.h"
 #include "logic/DealLibrary.h"
 #include "logic/DealParser.h"
 #include "logic/GameLogic.h"
@@ -167,6 +168,23 @@ TEST_F(TableCheckTest, SolutionPlaybackRaisesNoTableMismatch) {
                   Manager().gameLogic->board.CountInZone(Board::FirstFoundationIndex + 3),
               52)
         << "the playback ran to its end";
+    EXPECT_EQ(CheckLines(), 0);
+}
+
+// A new deal empties the table and lays the next one a frame later: the check due in that frame waits
+// for the deal instead of reporting a table with no cards.
+TEST_F(TableCheckTest, ANewDealIsNotCheckedBeforeItIsLaid) {
+    StartApp();
+    harness->StepSeconds(3.0);
+    ASSERT_TRUE(DebugGame::instance->testing);
+    DebugGame::instance->timer = 1.5f;  // the check is due in the next frame
+    Manager().OnNewGame();
+    EXPECT_FALSE(TableSettled()) << "the table is being rebuilt";
+    harness->StepSeconds(3.0);
+    ASSERT_TRUE(Settled());
+    for (const std::string& line : harness->LogLines()) {
+        EXPECT_EQ(line.find("Error count cards"), std::string::npos) << line;
+    }
     EXPECT_EQ(CheckLines(), 0);
 }
 
