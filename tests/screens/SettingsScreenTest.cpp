@@ -487,6 +487,31 @@ TEST_F(SettingsTest, ABackgroundNeedingThreeAdsUnlocksAfterThreeAndStaysUnlocked
 
 namespace {
 
+// The panel and its title band are painted for the shape they take either way up, not stretched from
+// the other: their rounded corners stay round.
+TEST_F(SettingsTest, ThePanelAndItsBandArePaintedForTheShapeTheyTake) {
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        width = w;
+        height = h;
+        StartApp();
+        OpenSettings();
+        GameObject* panel = GameObject::FindGlobal("SettingsBackButton");
+        while (panel != nullptr && panel->Name() != "Panel") {
+            panel = panel->Parent();
+        }
+        ASSERT_NE(panel, nullptr);
+        for (GameObject* node : {panel, panel->Find("Header")}) {
+            auto* image = node->GetComponent<platform::Image>();
+            ASSERT_TRUE(image != nullptr && image->GetSprite()) << node->Name();
+            const platform::Vector2 size = node->Transform().Size();
+            const float shown = size.x / size.y;
+            const float painted = static_cast<float>(image->GetSprite()->Width()) / image->GetSprite()->Height();
+            EXPECT_NEAR(painted / shown, 1.0f, 0.02f) << node->Name() << " at " << w << "x" << h;
+        }
+        StopApp();
+    }
+}
+
 // The longest captions ("Cumulative", "Landscape") keep a margin inside their buttons on a phone held
 // either way: none touches its button's edges.
 TEST_F(SettingsTest, EveryChoiceCaptionKeepsAMarginInsideItsButton) {

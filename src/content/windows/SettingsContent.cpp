@@ -136,6 +136,9 @@ public:
         }
         header->SetAnchoredPosition({0, size.y / 2 - W::HeaderHeight / 2 - 24});
         header->SetSizeDelta({size.x - 60, W::HeaderHeight});
+        // Painted for this shape: stretched from the other, the rounded corners would turn oval.
+        Repaint(*panel, window_art::Panel(size));
+        Repaint(*header, window_art::Header({size.x - 60, W::HeaderHeight}));
         title->SetSizeDelta({size.x - 100, W::HeaderHeight});
         const int columns = wide ? S::LandscapeSwitchColumns : S::SwitchColumns;
         const int rows = (9 + columns - 1) / columns;
@@ -157,6 +160,11 @@ public:
     }
 
 private:
+    static void Repaint(RectTransform& rect, const platform::SpritePtr& sprite) {
+        if (auto* image = rect.Owner().GetComponent<Image>(); image != nullptr && sprite) {
+            image->SetSprite(sprite);
+        }
+    }
     static void Place(RectTransform& rect, float x, float y, Vector2 size) {
         rect.SetAnchors({0.5f, 1}, {0.5f, 1});
         rect.SetPivot({0.5f, 1});
