@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "StageFixture.h"
 #include "control/ScoreKeeper.h"
@@ -41,6 +44,17 @@ protected:
     }
     void OpenSettings() { Open("OptionsButton"); }
     void Back() { Open("SettingsBackButton"); }
+    // The screen opened on a phone held upright and then on its side, `look` run on each; it names the size.
+    void EitherWayUp(const std::function<void(const std::string& size)>& look) {
+        for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+            width = w;
+            height = h;
+            StartApp();
+            OpenSettings();
+            look(std::to_string(w) + "x" + std::to_string(h));
+            StopApp();
+        }
+    }
 
     std::string TopWindow() const {
         GameObject* top = PopUpManager::Instance()->animator->TopWindow();
@@ -490,11 +504,7 @@ namespace {
 // The panel and its title band are painted for the shape they take either way up, not stretched from
 // the other: their rounded corners stay round.
 TEST_F(SettingsTest, ThePanelAndItsBandArePaintedForTheShapeTheyTake) {
-    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
-        width = w;
-        height = h;
-        StartApp();
-        OpenSettings();
+    EitherWayUp([](const std::string& size) {
         GameObject* panel = GameObject::FindGlobal("SettingsBackButton");
         while (panel != nullptr && panel->Name() != "Panel") {
             panel = panel->Parent();
@@ -503,33 +513,26 @@ TEST_F(SettingsTest, ThePanelAndItsBandArePaintedForTheShapeTheyTake) {
         for (GameObject* node : {panel, panel->Find("Header")}) {
             auto* image = node->GetComponent<platform::Image>();
             ASSERT_TRUE(image != nullptr && image->GetSprite()) << node->Name();
-            const platform::Vector2 size = node->Transform().Size();
-            const float shown = size.x / size.y;
+            const platform::Vector2 shown = node->Transform().Size();
             const float painted = static_cast<float>(image->GetSprite()->Width()) / image->GetSprite()->Height();
-            EXPECT_NEAR(painted / shown, 1.0f, 0.02f) << node->Name() << " at " << w << "x" << h;
+            EXPECT_NEAR(painted / (shown.x / shown.y), 1.0f, 0.02f) << node->Name() << " at " << size;
         }
-        StopApp();
-    }
+    });
 }
 
 // The longest captions ("Cumulative", "Landscape") keep a margin inside their buttons on a phone held
 // either way: none touches its button's edges.
 TEST_F(SettingsTest, EveryChoiceCaptionKeepsAMarginInsideItsButton) {
-    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
-        width = w;
-        height = h;
-        StartApp();
-        OpenSettings();
+    EitherWayUp([](const std::string& size) {
         for (const char* name : {"DrawOneButton", "DrawThreeButton", "ScoringStandardButton", "ScoringVegasButton",
                                  "ScoringCumulativeButton", "OrientationPortraitButton",
                                  "OrientationLandscapeButton", "OrientationAutoButton"}) {
             GameObject* button = GameObject::FindGlobal(name);
             ASSERT_NE(button, nullptr) << name;
             const float caption = button->Find("Label")->GetComponent<platform::Text>()->PreferredSize().x;
-            EXPECT_LE(caption, button->Transform().Size().x - 2 * 10.0f) << name << " at " << w << "x" << h;
+            EXPECT_LE(caption, button->Transform().Size().x - 2 * 10.0f) << name << " at " << size;
         }
-        StopApp();
-    }
+    });
 }
 
 }  // namespace
