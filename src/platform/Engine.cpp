@@ -376,6 +376,12 @@ void Engine::PollEvents() {
     while (SDL_PollEvent(&event)) {
         HandleEvent(event);
     }
+    // The window's size can change a poll before its events come: a loop woken from its sleep by the
+    // news of the size reads the news, and the events wait behind the end of that poll. This frame is
+    // drawn at the size the window has.
+    if (renderer_ && renderer_->Window() && renderer_->RefreshSize()) {
+        OnScreenResized(renderer_->Width(), renderer_->Height());
+    }
 }
 
 void Engine::HoldWhilePaused() {

@@ -213,14 +213,17 @@ float Renderer::PixelsPerPoint() const {
     return w > 0 ? static_cast<float>(width_) / static_cast<float>(w) : 1.0f;
 }
 
-void Renderer::RefreshSize() {
-    if (window_) {
-        int width = width_, height = height_;
-        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-        if (width != width_ || height != height_) {
-            InvalidateFrame();
-        }
+bool Renderer::RefreshSize() {
+    if (!window_) {
+        return false;
     }
+    int width = width_, height = height_;
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    if (width == width_ && height == height_) {
+        return false;
+    }
+    InvalidateFrame();
+    return true;
 }
 
 void Renderer::Resize(int width, int height) {
@@ -412,7 +415,15 @@ void Renderer::Present() {
         return;
     }
     if (windowSurface_) {
-        // The software renderer drew into the window's surface; only the changed parts are sent.
+        // The software renderer drew into the window's surface; only the changed parts are sent. A frame
+        // drawn at a size the window no longer has is not sent: its places may lie outside the window's
+        // picture, which the X server refuses by ending the program. The next frame is drawn whole.
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        if (w != width_ || h != height_) {
+            InvalidateFrame();
+            return;
+        }
         SDL_RenderFlush(renderer_);
         presentRects_.clear();
         for (const IntRect& r : damage_->Regions()) {

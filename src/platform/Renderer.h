@@ -101,7 +101,8 @@ public:
     float PixelsPerPoint() const;
     // Re-reads the drawable size (window resized); headless: makes a new surface of that size.
     void Resize(int width, int height);
-    void RefreshSize();
+    // Takes the size the window draws at now; true when it changed (the next frame is then drawn whole).
+    bool RefreshSize();
 
     // Clears and draws every root in draw order.
     void DrawFrame(const std::vector<GameObject*>& rootsInDrawOrder);

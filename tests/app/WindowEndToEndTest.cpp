@@ -348,6 +348,38 @@ TEST_P(WindowRedrawTest, TheWholeWindowShowsTheGameAfterAResizeAndF11) {
 INSTANTIATE_TEST_SUITE_P(BothWaysOfDrawing, WindowRedrawTest, ::testing::Values("software", "accelerated"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// A window resized while the game rests, its clock running, plays on. The loop asleep took the X server's
+// news of the size; the next frame was drawn and sent at the old size before its events were read, and the
+// X server refused the picture and ended the program.
+TEST(WindowEndToEndTest, AWindowResizedWhileTheClockRunsPlaysOn) {
+    if (!HasXvfbAndXdotool()) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    XSession x("control_e2e_rest_resize", 1400, "1600x1400x24");
+    ASSERT_TRUE(x.started);
+    // The program itself: it sleeps while nothing moves, as the test stage does not.
+    ASSERT_TRUE(x.StartProgram(std::string(SOLITAIRE_PROGRAM) + " --renderer software --data-dir " + x.Path("data") +
+                               " --size 720x1280"));
+    ASSERT_EQ(Shell("DISPLAY=" + x.display + " timeout 20 xdotool search --sync --name Solitaire >/dev/null 2>&1"), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(4));  // the deal and the loading cover
+    const std::string onWindow =
+        "DISPLAY=" + x.display + " sh -c 'W=$(timeout 5 xdotool search --name Solitaire | head -1); ";
+    // A draw from the stock starts the clock; then each size is given while the loop sleeps.
+    Shell(onWindow + "xdotool windowmove $W 0 0; xdotool mousemove --window $W 660 215 click 1' >/dev/null 2>&1");
+    for (int i = 0; i < 3; ++i) {
+        for (const char* size : {"1280 720", "720 1280"}) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+            Shell(onWindow + "xdotool windowsize $W " + size + "' >/dev/null 2>&1");
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(Shell("kill -0 $(cat " + x.Path("program.pid") + ") 2>/dev/null"), 0)
+        << "the program ended; see " << x.Path("program.log");
+    std::ifstream log(x.Path("program.log"));
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("X Error"), std::string::npos) << text;
+}
+
 // The program remembers where its window was left: a window moved and resized, then closed, opens
 // there again.
 TEST(WindowEndToEndTest, TheWindowOpensAgainWhereItWasLeft) {
