@@ -119,13 +119,20 @@ void ResolutionTablet::Update() {
     const platform::Vector2 reference = scaler_->ReferenceResolution();
     const bool portraitWindow = screen.y >= screen.x;
     if (vertical && portraitWindow) {
-        return;  // the switcher's own matching: the width, so cards keep their size on tall phones
+        // The switcher's own matching: the width, so cards keep their size on tall phones. A window of
+        // the other shape before had this set another; the switcher sets it only when the layout turns.
+        if (fittedOtherShape_) {
+            scaler_->SetMatchWidthOrHeight(0.0f);
+            fittedOtherShape_ = false;
+        }
+        return;
     }
     if (reference.x <= 0 || reference.y <= 0) {
         return;
     }
     // Follow the side that leaves the whole reference on screen.
     scaler_->SetMatchWidthOrHeight(screen.x / reference.x < screen.y / reference.y ? 0.0f : 1.0f);
+    fittedOtherShape_ = vertical;
 }
 
 void OrientationLayoutScaler::Start() {

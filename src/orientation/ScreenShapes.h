@@ -81,6 +81,8 @@ private:
     platform::CanvasScaler* scaler_ = nullptr;
     platform::Vector2 originalReference_;
     float ratioResolution_ = 1;
+    // The portrait layout was last fitted into a landscape window.
+    bool fittedOtherShape_ = false;
 };
 
 // Gives a canvas its own reference while the layout is landscape (the tablet one on squarish screens),

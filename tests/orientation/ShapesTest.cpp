@@ -376,3 +376,34 @@ TEST_F(OrientationChoiceTest, AWindowResizedToLandscapeWithAutoReLaysTheTableAnd
 }
 
 }  // namespace
+
+namespace {
+
+// Portrait held, a window turned landscape and then back to a taller shape than the layout's: the table
+// fits the width again. The landscape window had the canvas follow its height, and the tall window kept
+// that, so a narrow one showed only the middle columns and three of the seven buttons.
+TEST_F(OrientationChoiceTest, ATallWindowAfterALandscapeOneShowsTheWholeTableUnderPortrait) {
+    render = true;
+    StartApp();
+    ASSERT_EQ(Settings().orientationType, OrientationType::Portrait);
+    platform::Engine& engine = harness->GetEngine();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{400, 1800}}) {
+        engine.GetRenderer()->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        engine.OnScreenResized(static_cast<int>(size.x), static_cast<int>(size.y));
+        harness->StepSeconds(2.5);
+    }
+    WaitSettled();
+    const Rect screen{0, 0, 400, 1800};
+    std::vector<Named> parts = HudButtons();
+    SolitaireStageViewHelperClass& view = View();
+    for (CardItem* root : view.GetTableuStacks()) {
+        parts.push_back({root->Owner().Name(), WorldRect(root->rect())});
+    }
+    parts.push_back({"stock", WorldRect(view.stockStack->rect())});
+    ASSERT_GE(parts.size(), 16u);
+    for (const Named& n : parts) {
+        EXPECT_TRUE(Inside(n.rect, screen)) << n.name << " " << Describe(n.rect) << " outside " << Describe(screen);
+    }
+}
+
+}  // namespace
