@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -379,31 +381,88 @@ TEST_F(OrientationChoiceTest, AWindowResizedToLandscapeWithAutoReLaysTheTableAnd
 
 namespace {
 
-// Portrait held, a window turned landscape and then back to a taller shape than the layout's: the table
-// fits the width again. The landscape window had the canvas follow its height, and the tall window kept
-// that, so a narrow one showed only the middle columns and three of the seven buttons.
-TEST_F(OrientationChoiceTest, ATallWindowAfterALandscapeOneShowsTheWholeTableUnderPortrait) {
+// Every active HUD button and every pile, by name, where it lies on screen.
+std::map<std::string, Rect> LaidOutParts(SolitaireStageViewHelperClass& view) {
+    std::map<std::string, Rect> out;
+    for (const Named& n : HudButtons()) {
+        out[n.name] = n.rect;
+    }
+    for (CardItem* root : view.GetFoundationStacks()) {
+        out[root->Owner().Name()] = WorldRect(root->rect());
+    }
+    for (CardItem* root : view.GetTableuStacks()) {
+        out[root->Owner().Name()] = WorldRect(root->rect());
+    }
+    out["stock"] = WorldRect(view.stockStack->rect());
+    out["waste"] = WorldRect(view.containerStack->rect());
+    return out;
+}
+
+struct HistoryCase {
+    std::string name;
+    OrientationType orientation;
+    std::vector<Vector2> sizes;  // the window's sizes after the first, 720 x 1280
+};
+
+class WindowHistoryTest : public StageTest, public testing::WithParamInterface<HistoryCase> {};
+
+// A desktop window resized through other shapes lays the table out as a fresh start at its last size does.
+// Under "Portrait" a landscape window had the canvas follow its height and a taller window after it kept
+// that: a 400 x 1800 window showed only the middle columns and three of the seven buttons.
+TEST_P(WindowHistoryTest, TheLastSizeLaysOutAsAFreshStartAtIt) {
+    const HistoryCase& c = GetParam();
     render = true;
+    configure = [&](GameSettings& s) { s.orientationType = c.orientation; };
+    width = static_cast<int>(c.sizes.back().x);
+    height = static_cast<int>(c.sizes.back().y);
     StartApp();
-    ASSERT_EQ(Settings().orientationType, OrientationType::Portrait);
+    harness->StepSeconds(2.5);
+    WaitSettled();
+    const std::map<std::string, Rect> fresh = LaidOutParts(View());
+    ASSERT_GE(fresh.size(), 20u);
+    StopApp();
+    width = 720;
+    height = 1280;
+    StartApp();
     platform::Engine& engine = harness->GetEngine();
-    for (const Vector2 size : {Vector2{1280, 720}, Vector2{400, 1800}}) {
+    for (const Vector2 size : c.sizes) {
         engine.GetRenderer()->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
         engine.OnScreenResized(static_cast<int>(size.x), static_cast<int>(size.y));
         harness->StepSeconds(2.5);
     }
     WaitSettled();
-    const Rect screen{0, 0, 400, 1800};
-    std::vector<Named> parts = HudButtons();
-    SolitaireStageViewHelperClass& view = View();
-    for (CardItem* root : view.GetTableuStacks()) {
-        parts.push_back({root->Owner().Name(), WorldRect(root->rect())});
-    }
-    parts.push_back({"stock", WorldRect(view.stockStack->rect())});
-    ASSERT_GE(parts.size(), 16u);
-    for (const Named& n : parts) {
-        EXPECT_TRUE(Inside(n.rect, screen)) << n.name << " " << Describe(n.rect) << " outside " << Describe(screen);
+    const std::map<std::string, Rect> after = LaidOutParts(View());
+    EXPECT_EQ(after.size(), fresh.size());
+    for (const auto& [name, r] : fresh) {
+        const auto found = after.find(name);
+        ASSERT_NE(found, after.end()) << name;
+        const Rect& a = found->second;
+        EXPECT_TRUE(std::abs(a.x - r.x) < 2 && std::abs(a.y - r.y) < 2 && std::abs(a.width - r.width) < 2 &&
+                    std::abs(a.height - r.height) < 2)
+            << name << ": fresh " << Describe(r) << ", after the history " << Describe(a);
     }
 }
+
+std::vector<HistoryCase> Histories() {
+    const std::pair<const char*, std::vector<Vector2>> histories[] = {
+        {"LandscapeThenTall", {{1280, 720}, {400, 1800}}},
+        {"TallThenLandscape", {{400, 1800}, {1280, 720}}},
+        {"WidePhoneTurned", {{2400, 1080}, {1080, 2400}}},
+        {"TabletTurned", {{2048, 1536}, {1536, 2048}}},
+    };
+    const std::pair<const char*, OrientationType> choices[] = {{"Portrait", OrientationType::Portrait},
+                                                               {"Auto", OrientationType::Auto},
+                                                               {"Landscape", OrientationType::LandSpace}};
+    std::vector<HistoryCase> cases;
+    for (const auto& [choice, orientation] : choices) {
+        for (const auto& [history, sizes] : histories) {
+            cases.push_back({std::string(choice) + history, orientation, sizes});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChoice, WindowHistoryTest, testing::ValuesIn(Histories()),
+                         [](const testing::TestParamInfo<HistoryCase>& info) { return info.param.name; });
 
 }  // namespace
