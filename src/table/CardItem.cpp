@@ -56,8 +56,7 @@ void CardItem::initCard(int id, bool faceUp, int suit, int rank) {
     Owner().SetName("Card id: " + std::to_string(id));
     if (!isRoot) {
         if (view != nullptr) {
-            const platform::Vector2 s = view->ConvertSizeCard(view->IsVertical());
-            Transform().SetLocalScale({s.x, s.y, 1});
+            view->FitCardScale(*this, view->ConvertSizeCard(view->IsVertical()));
         }
     }
 }

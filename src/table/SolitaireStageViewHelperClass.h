@@ -108,6 +108,8 @@ public:
     void BringStackToFront(CardItem* card);
     void ScaleCard(bool portrait);
     platform::Vector2 ConvertSizeCard(bool portrait) const;
+    // Gives a card the size of piles of scale s, whatever its parent's own scale.
+    void FitCardScale(CardItem& card, platform::Vector2 s) const;
     static float RatioResolution();
     void SetDistanceBetweenCard(bool reset);
     // How far the cards on a column root may run below the root's own card before they reach the

@@ -218,6 +218,27 @@ void SolitaireStageViewHelperClass::ScaleCard(bool portrait) {
     if (stockStack != nullptr) {
         stockStack->rect().SetLocalScale(scale);
     }
+    // The cards follow their roots: one dealt under a root scaled since would carry both scales.
+    for (CardItem* card : registry_) {
+        if (card != nullptr && !card->isRoot) {
+            FitCardScale(*card, s);
+        }
+    }
+}
+
+void SolitaireStageViewHelperClass::FitCardScale(CardItem& card, Vector2 s) const {
+    const platform::GameObject* table =
+        !foundationStacks.empty() && foundationStacks[0] != nullptr ? foundationStacks[0]->Owner().Parent() : nullptr;
+    const platform::GameObject* parent = card.Owner().Parent();
+    if (table == nullptr || parent == nullptr) {
+        card.rect().SetLocalScale({s.x, s.y, 1});
+        return;
+    }
+    // The piles' scale on screen over the card's parent's: 1 under a root or a card, s elsewhere.
+    const Vector3 tableScale = table->Transform().LossyScale();
+    const Vector3 parentScale = parent->Transform().LossyScale();
+    auto ratio = [](float pile, float under) { return under != 0 ? pile / under : 1.0f; };
+    card.rect().SetLocalScale({s.x * ratio(tableScale.x, parentScale.x), s.y * ratio(tableScale.y, parentScale.y), 1});
 }
 
 void SolitaireStageViewHelperClass::SetDistanceBetweenCard(bool reset) {

@@ -466,3 +466,61 @@ INSTANTIATE_TEST_SUITE_P(EveryChoice, WindowHistoryTest, testing::ValuesIn(Histo
                          [](const testing::TestParamInfo<HistoryCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+struct CardScaleCase {
+    std::string name;
+    OrientationType orientation;
+    Vector2 start;
+    Vector2 turnedTo;  // a window size taken after the start; (0, 0) for none
+};
+
+class CardScaleTest : public StageTest, public testing::WithParamInterface<CardScaleCase> {};
+
+// Every card is as large as its piles, however the table came to its orientation, and after a new deal too.
+// A table started in landscape drew each card at the piles' scale twice over: 10 % smaller than its pile.
+TEST_P(CardScaleTest, EveryCardIsAsLargeAsItsPiles) {
+    const CardScaleCase& c = GetParam();
+    render = true;
+    configure = [&](GameSettings& s) { s.orientationType = c.orientation; };
+    width = static_cast<int>(c.start.x);
+    height = static_cast<int>(c.start.y);
+    StartApp();
+    platform::Engine& engine = harness->GetEngine();
+    if (c.turnedTo.x > 0) {
+        engine.GetRenderer()->Resize(static_cast<int>(c.turnedTo.x), static_cast<int>(c.turnedTo.y));
+        engine.OnScreenResized(static_cast<int>(c.turnedTo.x), static_cast<int>(c.turnedTo.y));
+    }
+    harness->StepSeconds(2.5);
+    WaitSettled();
+    auto expectPileSize = [&](const char* when) {
+        SolitaireStageViewHelperClass& view = View();
+        const float pile = view.GetTableuStacks()[0]->rect().LossyScale().x;
+        int cards = 0;
+        for (const auto& [id, item] : view.cardsById) {
+            if (item->isRoot) {
+                continue;
+            }
+            ++cards;
+            EXPECT_NEAR(item->rect().LossyScale().x / pile, 1.0f, 0.005f) << when << ": card " << id;
+        }
+        EXPECT_EQ(cards, 52) << when;
+    };
+    expectPileSize("dealt");
+    Manager().OnNewGame();
+    harness->StepSeconds(2.5);
+    WaitSettled();
+    expectPileSize("dealt again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayToAnOrientation, CardScaleTest,
+    testing::Values(CardScaleCase{"AutoInLandscape", OrientationType::Auto, {1280, 720}, {}},
+                    CardScaleCase{"LandscapeHeldInPortrait", OrientationType::LandSpace, {720, 1280}, {}},
+                    CardScaleCase{"AutoTurnedToLandscape", OrientationType::Auto, {720, 1280}, {1280, 720}},
+                    CardScaleCase{"AutoTurnedToPortrait", OrientationType::Auto, {2048, 1536}, {1536, 2048}},
+                    CardScaleCase{"Portrait", OrientationType::Portrait, {720, 1280}, {}}),
+    [](const testing::TestParamInfo<CardScaleCase>& info) { return info.param.name; });
+
+}  // namespace
