@@ -115,6 +115,9 @@ protected:
         height = GetParam().height;
         adsOnline = GetParam().banner;
         render = true;
+        if (width > height) {
+            configure = [](GameSettings& s) { s.orientationType = OrientationType::Auto; };  // the landscape table
+        }
     }
     static HUDController& Hud() {
         return *platform::TestHarness::FindObject("HUD").GetComponent<HUDController>();
@@ -192,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, LongColumnTest,
                                            Window{1536, 2048, false, "Tablet"},
                                            Window{720, 900, false, "ShortWindow"},
                                            Window{720, 1280, true, "PhoneWithBanner"},
-                                           Window{720, 900, true, "ShortWindowWithBanner"}),
+                                           Window{720, 900, true, "ShortWindowWithBanner"},
+                                           Window{1280, 720, false, "Landscape"},
+                                           Window{2048, 1536, false, "TabletLandscape"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(BannerTest, TheBannerShowsInPortraitOverNoCardAndNoButtonAndIsHiddenInLandscape) {
