@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -376,8 +377,9 @@ TEST(WindowEndToEndTest, AWindowResizedWhileTheClockRunsPlaysOn) {
     EXPECT_EQ(Shell("kill -0 $(cat " + x.Path("program.pid") + ") 2>/dev/null"), 0)
         << "the program ended; see " << x.Path("program.log");
     std::ifstream log(x.Path("program.log"));
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text.find("X Error"), std::string::npos) << text;
+    std::ostringstream text;
+    text << log.rdbuf();
+    EXPECT_EQ(text.str().find("X Error"), std::string::npos) << text.str();
 }
 
 // The program remembers where its window was left: a window moved and resized, then closed, opens
