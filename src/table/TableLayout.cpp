@@ -227,14 +227,18 @@ void SolitaireStageViewHelperClass::ScaleCard(bool portrait) {
 }
 
 void SolitaireStageViewHelperClass::FitCardScale(CardItem& card, Vector2 s) const {
+    const platform::GameObject* parent = card.Owner().Parent();
+    if (parent != nullptr && parent->GetComponent<CardItem>() != nullptr) {
+        card.rect().SetLocalScale({1, 1, 1});  // on a root or a card: it follows the root
+        return;
+    }
     const platform::GameObject* table =
         !foundationStacks.empty() && foundationStacks[0] != nullptr ? foundationStacks[0]->Owner().Parent() : nullptr;
-    const platform::GameObject* parent = card.Owner().Parent();
     if (table == nullptr || parent == nullptr) {
         card.rect().SetLocalScale({s.x, s.y, 1});
         return;
     }
-    // The piles' scale on screen over the card's parent's: 1 under a root or a card, s elsewhere.
+    // Elsewhere the piles' scale on screen over its parent's.
     const Vector3 tableScale = table->Transform().LossyScale();
     const Vector3 parentScale = parent->Transform().LossyScale();
     auto ratio = [](float pile, float under) { return under != 0 ? pile / under : 1.0f; };
