@@ -115,9 +115,6 @@ protected:
         height = GetParam().height;
         adsOnline = GetParam().banner;
         render = true;
-        if (width > height) {
-            configure = [](GameSettings& s) { s.orientationType = OrientationType::Auto; };  // the landscape table
-        }
     }
     static HUDController& Hud() {
         return *platform::TestHarness::FindObject("HUD").GetComponent<HUDController>();
@@ -145,6 +142,9 @@ using LongColumnTest = TableFitTest;
 using BannerTest = TableFitTest;
 
 TEST_P(LongColumnTest, EveryCardOfALongColumnEndsAboveTheBottomPanelAndTheBanner) {
+    if (width > height) {
+        configure = [](GameSettings& s) { s.orientationType = OrientationType::Auto; };  // the landscape table
+    }
     StartApp();
     StopApp();
     platform::PlayerPrefs::Open(folder / "prefs.sqlite");
