@@ -374,7 +374,8 @@ TEST(WindowEndToEndTest, AWindowResizedWhileTheClockRunsPlaysOn) {
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_EQ(Shell("kill -0 $(cat " + x.Path("program.pid") + ") 2>/dev/null"), 0)
+    // The window is there as long as the program is (an ended one may linger as a zombie for kill -0).
+    EXPECT_EQ(Shell("DISPLAY=" + x.display + " xdotool search --name Solitaire >/dev/null 2>&1"), 0)
         << "the program ended; see " << x.Path("program.log");
     std::ifstream log(x.Path("program.log"));
     std::ostringstream text;
