@@ -376,8 +376,8 @@ void Engine::PollEvents() {
     while (SDL_PollEvent(&event)) {
         HandleEvent(event);
     }
-    // The window's size can change a poll before its events come: a loop woken from its sleep by the
-    // news of the size reads the news, and the events wait behind the end of that poll. This frame is
+    // The window's size is read after every poll, not only on its events: a loop woken from its sleep
+    // by the news of a size takes the size at once, and the events come a poll later. This frame is
     // drawn at the size the window has.
     if (renderer_ && renderer_->Window() && renderer_->RefreshSize()) {
         OnScreenResized(renderer_->Width(), renderer_->Height());
@@ -527,14 +527,8 @@ void Engine::HandleEvent(const SDL_Event& event) {
             if (renderer_) {
                 renderer_->InvalidateFrame();  // the window's picture may be gone or remade
             }
+            // A new size is taken after the poll (PollEvents), events or none.
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED:
-                    if (renderer_) {
-                        renderer_->RefreshSize();
-                        OnScreenResized(renderer_->Width(), renderer_->Height());
-                    }
-                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     if (!Application::IsPaused()) {

@@ -415,15 +415,7 @@ void Renderer::Present() {
         return;
     }
     if (windowSurface_) {
-        // The software renderer drew into the window's surface; only the changed parts are sent. A frame
-        // drawn at a size the window no longer has is not sent: its places may lie outside the window's
-        // picture, which the X server refuses by ending the program. The next frame is drawn whole.
-        int w = 0, h = 0;
-        SDL_GetWindowSizeInPixels(window_, &w, &h);
-        if (w != width_ || h != height_) {
-            InvalidateFrame();
-            return;
-        }
+        // The software renderer drew into the window's surface; only the changed parts are sent.
         SDL_RenderFlush(renderer_);
         presentRects_.clear();
         for (const IntRect& r : damage_->Regions()) {
