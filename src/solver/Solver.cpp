@@ -685,6 +685,17 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
         }
     }
 
+    // A king that could move into a column emptied right now: from the deck, from home, or from under
+    // a face-down card.
+    bool kingCanFollow = false;
+    for (int suit = 0; suit < 4 && !kingCanFollow; ++suit) {
+        const int king = suit * 13 + 12;
+        kingCanFollow = (deckCards >> king & 1u) || s.found[suit] == 13;
+    }
+    for (int col = 0; col < 7 && !kingCanFollow; ++col) {
+        kingCanFollow = s.hidden[col] > 0 && s.upLen[col] > 0 && CodeRank(s.up[col][0]) == 13;
+    }
+
     // Tableau runs onto other columns.
     for (int from = 0; from < 7; ++from) {
         for (int i = 0; i < s.upLen[from]; ++i) {
@@ -704,7 +715,10 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
             }
             for (unsigned cols = onto[card] & ~(1u << from); cols != 0; cols &= cols - 1) {
                 const int to = std::countr_zero(cols);
-                if (whole || !pruning || SplitUseful(s, from, i, to, hidden)) {
+                // A whole run leaving a column with nothing face down only empties it: that could as well
+                // wait until right before a king moves in.
+                if (whole ? !pruning || s.hidden[from] > 0 || kingCanFollow
+                          : !pruning || SplitUseful(s, from, i, to, hidden)) {
                     moves.push_back(Move{RunToColumn, uint8_t(from), uint8_t(to), uint8_t(i)});
                 }
             }

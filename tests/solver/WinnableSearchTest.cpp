@@ -335,6 +335,71 @@ TEST(WinnableSearch, ACardThatCouldGoHomeStaysOrComesBackForTheCardThatMustLieOn
     }
 }
 
+// Positions whose only win moves the diamonds jack, alone in a column, onto the clubs queen, so that a
+// king can take the emptied column and free the four sixes under column 0: every card above five waits
+// for them, and every other column stands on a king or on a face-down card. The complete search leaves
+// such a move out unless a king could follow; here the king lies on the sixes, or in the deck with the
+// hearts queen on the sixes waiting for it.
+Position SixesUnderColumnZero(bool kingInTheDeck) {
+    Position p;
+    p.home = {5, 5, 5, 5};
+    p.hidden[0] = {Code(D, 6), Code(H, 6), Code(C, 6), Code(S, 6)};
+    p.up[0] = {kingInTheDeck ? Code(H, 12) : Code(S, 13)};
+    p.up[1] = {Code(D, 11)};
+    p.up[2] = {Code(D, 13), Code(C, 12)};
+    p.up[3] = {Code(H, 13), Code(S, 12), Code(H, 11), Code(C, 10), Code(H, 9), Code(C, 8), Code(H, 7)};
+    p.up[4] = {Code(C, 13), kingInTheDeck ? Code(D, 12) : Code(H, 12), Code(S, 11), Code(H, 10), Code(S, 9),
+               Code(H, 8), Code(S, 7)};
+    p.hidden[5] = {Code(C, 11), Code(D, 10)};
+    if (!kingInTheDeck) {
+        p.hidden[5].insert(p.hidden[5].begin(), Code(D, 12));
+    }
+    p.up[5] = {Code(S, 10), Code(D, 9), Code(S, 8), Code(D, 7)};
+    p.hidden[6] = {Code(C, 9)};
+    p.up[6] = {Code(D, 8), Code(C, 7)};
+    if (kingInTheDeck) {
+        p.deck = {Code(S, 13)};
+    }
+    return p;
+}
+Position KingFromUnderAFaceDownCard() {
+    return SixesUnderColumnZero(false);
+}
+Position KingFromTheDeck() {
+    return SixesUnderColumnZero(true);
+}
+
+struct EmptiedColumnCase {
+    const char* name;
+    Position (*make)();
+};
+
+class EmptiedColumnTest : public ::testing::TestWithParam<EmptiedColumnCase> {};
+
+TEST_P(EmptiedColumnTest, TheCompleteSearchEmptiesTheColumnForTheKingAndWins) {
+    const EmptiedColumnCase& c = GetParam();
+    for (bool drawOne : {true, false}) {
+        Position p = c.make();
+        p.drawOne = drawOne;
+        ASSERT_TRUE(p.IsValid());
+        solver::PlayLimits limits;
+        limits.stateLimit = 1;  // the narrow search stops at once: the complete one must find the win
+        limits.timeLimit = 30;
+        const solver::PlayResult result = solver::SearchWinnable(p, limits);
+        ASSERT_EQ(result.answer, Winnable::Yes) << "draw one " << drawOne << ", states " << result.states;
+        bool moved = false;
+        for (const solver::Record& r : result.records) {
+            moved |= r.kind == 1 && r.from == solver::CodeToId(Code(D, 11)) && r.to == solver::CodeToId(Code(C, 12));
+        }
+        EXPECT_TRUE(moved) << solver::SolutionLine(result.records);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmptiedColumnTest,
+                         ::testing::Values(EmptiedColumnCase{"FromUnderAFaceDownCard", KingFromUnderAFaceDownCard},
+                                           EmptiedColumnCase{"FromTheDeck", KingFromTheDeck}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 std::vector<Card> DeckOf(const solver::Deal& deal) {
     std::vector<Card> deck;
     for (uint8_t code : deal.DealOrder()) {
