@@ -871,6 +871,11 @@ void RunMainLoop(Engine& engine, const LoopOptions& options) {
             }
             if (engine.GetRenderer() && engine.GetRenderer()->Window()) {
                 SDL_WaitEventTimeout(nullptr, ms);
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+                // The wait leaves the poll's end marker ahead of the events it brought in: without it
+                // the next frame's poll would stop there and the input that woke us wait a frame more.
+                SDL_FlushEvent(SDL_POLLSENTINEL);
+#endif
             } else {
                 // Without a window no input can come, and SDL would poll the queue every millisecond.
                 SDL_Delay(static_cast<Uint32>(ms));

@@ -14,9 +14,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 #include <type_traits>
+#include <unistd.h>
 
 using namespace platform;
 using platform::test::Recorder;
@@ -340,4 +345,65 @@ TEST_F(LifeCycle, LoadingASceneFromAnUpdateWaitsForTheEndOfTheFrame) {
               (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate",
                                         "A.OnDisable", "A.OnDestroy"}));
     SceneManager::ClearRegistry();
+}
+
+// The session bus connection SDL's X11 driver opens keeps a buffer for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+// The loop at rest sleeps until input comes; the input that wakes it is handled in the very next frame,
+// not one frame later. The X11 driver shows it (its wait reads the events in), so the test runs in a
+// window on its own X server.
+TEST(RestingLoop, InputThatWakesTheLoopIsHandledInTheFirstFrameAfter) {
+    const int number = 1700 + getpid() % 250;
+    const std::string display = ":" + std::to_string(number);
+    const std::string pidFile = (std::filesystem::temp_directory_path() / ("resting_xvfb_" + std::to_string(getpid()))).string();
+    ASSERT_EQ(std::system(("Xvfb " + display + " -screen 0 400x400x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " + pidFile).c_str()), 0);
+    const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(std::filesystem::exists(socket)) << "no X server on " << display;
+    const char* driverBefore = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver = driverBefore ? driverBefore : "";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", display.c_str(), 1);
+    std::vector<std::pair<int64_t, int64_t>> handled;  // frame it was handled in, frames run before the push
+    {
+        TestHarness h{{.width = 200, .height = 200, .window = true}};
+        const Uint32 wake = SDL_RegisterEvents(1);
+        std::atomic<int64_t> framesRun{0};
+        std::atomic<int64_t> framesBeforePush{-1};
+        h.GetEngine().AddEventListener([&](const SDL_Event& e) {
+            if (e.type == wake) {
+                handled.emplace_back(framesRun.load() + 1, framesBeforePush.load());
+            }
+        });
+        std::thread pusher([&] {
+            for (int i = 0; i < 3; ++i) {
+                // Well after the loop has gone to sleep (a tenth of a second still), well before its timed wake.
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                framesBeforePush = framesRun.load();
+                SDL_Event e{};
+                e.type = wake;
+                SDL_PushEvent(&e);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        LoopOptions loop;
+        loop.afterFrame = [&](int64_t frame) { framesRun = frame; };
+        RunMainLoop(h.GetEngine(), loop);
+        pusher.join();
+        EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    }
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    std::system(("kill $(cat " + pidFile + ") >/dev/null 2>&1; rm -f " + pidFile).c_str());
+    ASSERT_EQ(handled.size(), 3u);
+    for (const auto& [frame, before] : handled) {
+        EXPECT_EQ(frame, before + 1) << "pushed after frame " << before;
+    }
 }
