@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -358,15 +359,23 @@ extern "C" const char* __lsan_default_suppressions() {
 TEST(RestingLoop, InputThatWakesTheLoopIsHandledInTheFirstFrameAfter) {
     const int number = 1700 + getpid() % 250;
     const std::string display = ":" + std::to_string(number);
-    const std::string pidFile = (std::filesystem::temp_directory_path() / ("resting_xvfb_" + std::to_string(getpid()))).string();
-    ASSERT_EQ(std::system(("Xvfb " + display + " -screen 0 400x400x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " + pidFile).c_str()), 0);
+    struct XServer {
+        std::string pidFile;
+        ~XServer() { (void)std::system(("kill $(cat " + pidFile + ") >/dev/null 2>&1; rm -f " + pidFile).c_str()); }
+    } server{(std::filesystem::temp_directory_path() / ("resting_xvfb_" + std::to_string(getpid()))).string()};
+    const std::string start = "Xvfb " + display + " -screen 0 400x400x24 -nolisten tcp >/dev/null 2>&1 & echo $! > ";
+    ASSERT_EQ(std::system((start + server.pidFile).c_str()), 0);
     const std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
     for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_TRUE(std::filesystem::exists(socket)) << "no X server on " << display;
-    const char* driverBefore = std::getenv("SDL_VIDEODRIVER");
-    const std::string driver = driverBefore ? driverBefore : "";
+    // What the rest of the run sees is put back afterwards.
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY"}) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("DISPLAY", display.c_str(), 1);
     std::vector<std::pair<int64_t, int64_t>> handled;  // frame it was handled in, frames run before the push
@@ -400,8 +409,13 @@ TEST(RestingLoop, InputThatWakesTheLoopIsHandledInTheFirstFrameAfter) {
         pusher.join();
         EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
     }
-    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-    std::system(("kill $(cat " + pidFile + ") >/dev/null 2>&1; rm -f " + pidFile).c_str());
+    for (const auto& [name, value] : saved) {
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
     ASSERT_EQ(handled.size(), 3u);
     for (const auto& [frame, before] : handled) {
         EXPECT_EQ(frame, before + 1) << "pushed after frame " << before;
