@@ -115,6 +115,25 @@ Position FiveAndFourBackFromHome() {
     return p;
 }
 
+// Searches the position in both draw modes and expects a win whose line has a move `wanted` picks out.
+template <typename Wanted>
+void ExpectWinWithMove(Position (*make)(), solver::PlayLimits limits, Wanted wanted) {
+    for (bool drawOne : {true, false}) {
+        Position p = make();
+        p.drawOne = drawOne;
+        ASSERT_TRUE(p.IsValid());
+        // States bound the search; time only guards it, slowed as the checked build is.
+        limits.timeLimit = 30;
+        const solver::PlayResult result = solver::SearchWinnable(p, limits);
+        ASSERT_EQ(result.answer, Winnable::Yes) << "draw one " << drawOne << ", states " << result.states;
+        bool found = false;
+        for (const solver::Record& r : result.records) {
+            found |= r.kind == 1 && wanted(r);
+        }
+        EXPECT_TRUE(found) << solver::SolutionLine(result.records);
+    }
+}
+
 struct BackFromHomeCase {
     const char* name;
     Position (*make)();
@@ -125,24 +144,13 @@ class BackFromHomeTest : public ::testing::TestWithParam<BackFromHomeCase> {};
 
 TEST_P(BackFromHomeTest, IsWinnableWithTheLineThatWinsIt) {
     const BackFromHomeCase& c = GetParam();
-    for (bool drawOne : {true, false}) {
-        Position p = c.make();
-        p.drawOne = drawOne;
-        ASSERT_TRUE(p.IsValid());
-        solver::PlayLimits limits;
-        limits.everySplit = c.everySplit;
-        // States bound the search; time only guards it, slowed as the checked build is.
-        limits.timeLimit = 30;
-        solver::PlayResult result = solver::SearchWinnable(p, limits);
-        EXPECT_EQ(result.answer, Winnable::Yes) << "draw one " << drawOne << " states " << result.states;
-        bool fromHome = false;
-        for (const solver::Record& r : result.records) {
-            // A move whose card the line takes from a foundation lands on a column.
-            fromHome |= r.kind == 1 && (r.from == solver::CodeToId(KingHearts) || r.from == solver::CodeToId(KingDiamonds) ||
-                                        r.from == solver::CodeToId(Code(H, 5)));
-        }
-        EXPECT_TRUE(fromHome) << solver::SolutionLine(result.records);
-    }
+    solver::PlayLimits limits;
+    limits.everySplit = c.everySplit;
+    // A move whose card the line takes from a foundation lands on a column.
+    ExpectWinWithMove(c.make, limits, [](const solver::Record& r) {
+        return r.from == solver::CodeToId(KingHearts) || r.from == solver::CodeToId(KingDiamonds) ||
+               r.from == solver::CodeToId(Code(H, 5));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BackFromHomeTest,
@@ -377,22 +385,11 @@ struct EmptiedColumnCase {
 class EmptiedColumnTest : public ::testing::TestWithParam<EmptiedColumnCase> {};
 
 TEST_P(EmptiedColumnTest, TheCompleteSearchEmptiesTheColumnForTheKingAndWins) {
-    const EmptiedColumnCase& c = GetParam();
-    for (bool drawOne : {true, false}) {
-        Position p = c.make();
-        p.drawOne = drawOne;
-        ASSERT_TRUE(p.IsValid());
-        solver::PlayLimits limits;
-        limits.stateLimit = 1;  // the narrow search stops at once: the complete one must find the win
-        limits.timeLimit = 30;
-        const solver::PlayResult result = solver::SearchWinnable(p, limits);
-        ASSERT_EQ(result.answer, Winnable::Yes) << "draw one " << drawOne << ", states " << result.states;
-        bool moved = false;
-        for (const solver::Record& r : result.records) {
-            moved |= r.kind == 1 && r.from == solver::CodeToId(Code(D, 11)) && r.to == solver::CodeToId(Code(C, 12));
-        }
-        EXPECT_TRUE(moved) << solver::SolutionLine(result.records);
-    }
+    solver::PlayLimits limits;
+    limits.stateLimit = 1;  // the narrow search stops at once: the complete one must find the win
+    ExpectWinWithMove(GetParam().make, limits, [](const solver::Record& r) {
+        return r.from == solver::CodeToId(Code(D, 11)) && r.to == solver::CodeToId(Code(C, 12));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmptiedColumnTest,
