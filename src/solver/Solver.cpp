@@ -146,6 +146,7 @@ public:
         // reach one another by turns alone, so where the stock stands on it tells them apart no more.
         cyclePos_ = cut && limits_.maxRedeals == SolveLimits::kUnlimitedRedeals;
         prune_ = cut;
+        cutLost_ = cut;
     }
     // Every legal move, safe moves home only by the strict rule: a search whose "no win" can be trusted.
     void SetComplete(bool complete) {
@@ -499,6 +500,7 @@ private:
 
     void GenerateMoves(const State& s, std::vector<Move>& moves) const;
     bool SplitUseful(const State& s, int from, int i, int to, uint64_t hidden) const;
+    bool Lost(const State& s) const;
     bool StockCardCanWait(const State& s, int card, uint64_t hidden) const;
     bool HomeUseful(const State& s, int col, uint64_t hidden, uint64_t deckCards) const;
     bool NextHomeCanFollow(const State& s, int card, uint64_t deckCards) const;
@@ -579,6 +581,8 @@ private:
     bool anyLength_ = false;
     bool cyclePos_ = false;
     bool prune_ = false;
+    // The play search leaves out the positions Lost finds: no win lies beyond them.
+    bool cutLost_ = false;
     uint64_t memoryLimit_ = UINT64_MAX;
     const std::atomic<bool>* cancel_ = nullptr;
     bool cancelled_ = false;
@@ -783,6 +787,110 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
     }
 }
 
+// Can every card still get home? A card can reach home, become a column top, or move off the card under
+// it, in some line of play, only if the facts its rule asks for hold first; growing the facts from none
+// until nothing changes therefore takes in all that any line can do, and maybe more. A card the facts
+// never bring home can never get there, and the position is lost. The rules ask little of the deck and
+// of empty columns (any deck card may be placed, and a king with something under it may always move),
+// and a king with nothing under it never moves into an empty column, since that only trades the two
+// columns' places.
+bool Search::Lost(const State& s) const {
+    // Each column from the bottom: its cards, and for each the cards under it.
+    uint8_t cards[7][20];
+    int count[7];
+    uint64_t below[52], carriers[52];  // cards under it; it and the face-up cards under it: any of them moves it
+    uint64_t faceUp = 0, inColumns = 0;
+    for (int col = 0; col < 7; ++col) {
+        uint64_t column = 0, run = 0;
+        count[col] = s.hidden[col] + s.upLen[col];
+        for (int i = 0; i < count[col]; ++i) {
+            const int c = i < s.hidden[col] ? hiddenCards_[col][i] : s.up[col][i - s.hidden[col]];
+            const uint64_t bit = uint64_t{1} << c;
+            cards[col][i] = uint8_t(c);
+            below[c] = column;
+            column |= bit;
+            if (i >= s.hidden[col]) {
+                faceUp |= bit;
+                run |= bit;
+            }
+            carriers[c] = run | bit;
+        }
+        inColumns |= column;
+    }
+    const uint64_t deck = DeckCards(s);
+    const uint64_t all = inColumns | deck;
+    // The two cards of the other colour one rank higher (none for a king).
+    static constexpr auto parents = [] {
+        std::array<uint64_t, 52> table{};
+        for (int c = 0; c < 52; ++c) {
+            const int rank = c % 13 + 1;
+            const int other = c / 13 < 2 ? 2 : 0;
+            table[c] = rank == 13 ? 0 : (uint64_t{1} << (other * 13 + rank) | uint64_t{1} << ((other + 1) * 13 + rank));
+        }
+        return table;
+    }();
+    // tops: a card that can lie on top of a column, from the column, the deck or home; moves: a column
+    // card that can move onto a top as the bottom of a run; reaches: a card that can go home.
+    uint64_t tops = 0, moves = 0, reaches = 0;
+    auto canReach = [&](int c, bool column) {
+        const int suit = CodeSuit(c);
+        const uint64_t lower = ((uint64_t{1} << (CodeRank(c) - 1)) - (uint64_t{1} << s.found[suit])) << (suit * 13);
+        // The lower cards of its suit go home first; one under it only once it has moved away.
+        return (lower & ~reaches) == 0 && (!column || (lower & below[c]) == 0 || (carriers[c] & moves) != 0);
+    };
+    // Most positions are far from lost: every card is seen to get home after a round or two.
+    for (bool changed = true; changed && (all & ~reaches) != 0;) {
+        const uint64_t topsBefore = tops, movesBefore = moves, reachesBefore = reaches;
+        // Down each column from its top, so that what one card can do shows at once for the card under
+        // it: a card is uncovered once the one on it can leave it, by moving off it or going home.
+        for (int col = 0; col < 7; ++col) {
+            for (int i = count[col] - 1; i >= 0; --i) {
+                const int c = cards[col][i];
+                const uint64_t bit = uint64_t{1} << c;
+                if (!(tops & bit) && (i + 1 == count[col] || ((moves | reaches) >> cards[col][i + 1] & 1u))) {
+                    tops |= bit;
+                }
+                // A face-up card moves with the cards on it; a face-down one once it is uncovered.
+                if (!(moves & bit) && ((faceUp | tops) & bit)) {
+                    const uint64_t under = i > 0 ? uint64_t{1} << cards[col][i - 1] : 0;
+                    if ((parents[c] & tops & ~under) != 0 || (CodeRank(c) == 13 && i > 0)) {
+                        moves |= bit;
+                    }
+                }
+                if ((tops & bit) && !(reaches & bit) && canReach(c, true)) {
+                    reaches |= bit;
+                }
+            }
+        }
+        for (uint64_t m = deck & ~tops; m; m &= m - 1) {
+            const int c = std::countr_zero(m);
+            if (CodeRank(c) == 13 || (parents[c] & tops)) {
+                tops |= uint64_t{1} << c;
+            }
+        }
+        for (uint64_t m = deck & ~reaches; m; m &= m - 1) {
+            const int c = std::countr_zero(m);
+            if (canReach(c, false)) {
+                reaches |= uint64_t{1} << c;
+            }
+        }
+        for (int suit = 0; suit < 4; ++suit) {
+            // The cards of a foundation come down from its top.
+            for (int r = s.found[suit]; r >= 1; --r) {
+                const int c = suit * 13 + r - 1;
+                if (!(tops >> c & 1u)) {
+                    if (CodeRank(c) != 13 && !(parents[c] & tops)) {
+                        break;
+                    }
+                    tops |= uint64_t{1} << c;
+                }
+            }
+        }
+        changed = tops != topsBefore || moves != movesBefore || reaches != reachesBefore;
+    }
+    return (all & ~reaches) != 0;
+}
+
 // Turning one at a time with no cap on redeals, every deck card can be had at any time. One laid from
 // the deck on a column top (a king into an empty column) and left alone could as well be laid right
 // before the first move that needs it there, and the line would play the same: moves of the run it
@@ -945,7 +1053,9 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
         return g + weight * Estimate(st) + StockEstimate(st) + WasteBelowTop(st) / (drawOne_ ? 1 : 3);
     };
     size_t low = score(nodes_[0].g, root);
-    buckets[low].push_back(0);
+    if (!(cutLost_ && Lost(root))) {
+        buckets[low].push_back(0);
+    }
 
     std::vector<Move> moves;
     uint32_t goal = AllOpen(root) ? 0 : UINT32_MAX;
@@ -1006,6 +1116,9 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
             if (!Insert(Hash(child), index)) {
                 nodes_.pop_back();
                 continue;
+            }
+            if (cutLost_ && Lost(child)) {
+                continue;  // stored, so that it is not reached again, but not searched from
             }
             size_t f = score(childG, child);
             if (f >= buckets.size()) {
@@ -1167,7 +1280,8 @@ SolveResult Search::Exhaust(uint64_t budget, double seconds) {
                 grow(slots);
                 room = last ? size * 8 / 10 : size * 7 / 10;
             }
-            if (insert(c.key, c.hash)) {
+            // A lost state is stored, so that it is not looked at again, but never searched from.
+            if (insert(c.key, c.hash) && !(cutLost_ && Lost(c.s))) {
                 pool.push_back(Waiting{c.s, c.via});
             }
         }
@@ -1183,7 +1297,7 @@ SolveResult Search::Exhaust(uint64_t budget, double seconds) {
     Emitter rootEmitter(nullptr);
     Prepare(root, rootEmitter);
     won = AllOpen(root);
-    if (!won) {
+    if (!won && !(cutLost_ && Lost(root))) {
         Key key = Pack(root);
         insert(key, key.Hash());
         stack.push_back(Frame{0, 0, Move{}});

@@ -377,6 +377,29 @@ Position KingFromTheDeck() {
     return SixesUnderColumnZero(true);
 }
 
+// The hearts queen lies face down on the two, under the spades jack: the queen has to move onto a black
+// king before the two, and every heart after it, can go home.
+Position QueenOverItsOwnTwo() {
+    Position p;
+    p.home = {13, 1, 13, 10};
+    p.hidden[0] = {Code(H, 2), Code(H, 12)};
+    p.up[0] = {Code(S, 11)};
+    p.up[1] = {Code(S, 13)};
+    for (int r : {3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+        p.deck.push_back(Code(H, r));
+    }
+    p.deck.push_back(Code(S, 12));
+    return p;
+}
+
+TEST(WinnableSearch, AFaceDownCardOverALowerCardOfItsSuitMovesAwayForIt) {
+    solver::PlayLimits limits;
+    limits.stateLimit = 1;  // the narrow search stops at once: the complete one must find the win
+    ExpectWinWithMove(QueenOverItsOwnTwo, limits, [](const solver::Record& r) {
+        return r.from == solver::CodeToId(Code(H, 12)) && r.to != solver::CodeToId(Code(H, 11));
+    });
+}
+
 struct EmptiedColumnCase {
     const char* name;
     Position (*make)();
@@ -504,6 +527,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayedPositionTest, ::testing::ValuesIn(std::vec
                              return std::string(info.param.drawOne ? "DrawOne" : "DrawThree") + "Deal" +
                                     std::to_string(info.param.deal) + "Moves" + std::to_string(info.param.moves);
                          });
+
+// Lost positions whose every line the complete search would take millions of states to walk: the cards
+// that can never get home show it within a few.
+TEST(WinnableSearch, APositionWithACardThatCanNeverGetHomeIsLostWithinAFewStates) {
+    for (const PlayedCase& c : {PlayedCase{true, 56, 40}, PlayedCase{true, 13, 60}, PlayedCase{false, 10, 60}}) {
+        PlayedGame game(c.deal, c.drawOne, c.moves);
+        solver::PlayLimits limits;
+        limits.stateLimit = 1;
+        limits.completeStateLimit = 2000;
+        limits.timeLimit = 600;  // the state limit decides
+        const solver::PlayResult result = solver::SearchWinnable(game.Here(), limits);
+        EXPECT_EQ(result.answer, Winnable::No) << "draw one " << c.drawOne << " deal " << c.deal << " moves " << c.moves
+                                               << ", states " << result.states;
+    }
+}
 
 // ---- The worker ----
 
