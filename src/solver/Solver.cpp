@@ -406,11 +406,13 @@ private:
         if (drawOne_) {
             return 0;  // one card at a time passes every stand
         }
-        State t = s;
-        t.pos = 0;
-        while (!StockEmpty(t)) {
-            Turn(t, 3);
-            if (t.pos == s.pos) {
+        // The turns of three from a fresh stock, on the deck mask alone.
+        const uint64_t deck = s.deck;
+        for (int pos = 0; (deck >> pos) != 0;) {
+            for (int k = 0; k < 3 && (deck >> pos) != 0; ++k) {
+                pos += std::countr_zero(deck >> pos) + 1;
+            }
+            if (pos == s.pos) {
                 return 0;
             }
         }
@@ -501,6 +503,8 @@ private:
     void GenerateMoves(const State& s, std::vector<Move>& moves) const;
     bool SplitUseful(const State& s, int from, int i, int to, uint64_t hidden) const;
     bool Lost(const State& s) const;
+    // Only a move that lays cards on a column buries one for good often enough to be worth a Lost check.
+    static bool MayBury(const Move& m) { return m.type == StockToColumn || m.type == RunToColumn; }
     bool StockCardCanWait(const State& s, int card, uint64_t hidden) const;
     bool HomeUseful(const State& s, int col, uint64_t hidden, uint64_t deckCards) const;
     bool NextHomeCanFollow(const State& s, int card, uint64_t deckCards) const;
@@ -832,13 +836,13 @@ bool Search::Lost(const State& s) const {
     // tops: a card that can lie on top of a column, from the column, the deck or home; moves: a column
     // card that can move onto a top as the bottom of a run; reaches: a card that can go home.
     uint64_t tops = 0, moves = 0, reaches = 0;
-    auto canReach = [&](int c, bool column) {
-        const int suit = CodeSuit(c);
-        const uint64_t lower = ((uint64_t{1} << (CodeRank(c) - 1)) - (uint64_t{1} << s.found[suit])) << (suit * 13);
-        // The lower cards of its suit go home first; one under it only once it has moved away.
-        return (lower & ~reaches) == 0 && (!column || (lower & below[c]) == 0 || (carriers[c] & moves) != 0);
-    };
-    // Most positions are far from lost: every card is seen to get home after a round or two.
+    // A suit's cards get home in rank order, so those that can are the ranks above its foundation up to
+    // the first that cannot: next[suit] is that one.
+    int next[4];
+    for (int suit = 0; suit < 4; ++suit) {
+        next[suit] = s.found[suit] + 1;
+    }
+    // Most positions are far from lost: every card is seen to get home after a few rounds.
     for (bool changed = true; changed && (all & ~reaches) != 0;) {
         const uint64_t topsBefore = tops, movesBefore = moves, reachesBefore = reaches;
         // Down each column from its top, so that what one card can do shows at once for the card under
@@ -857,9 +861,6 @@ bool Search::Lost(const State& s) const {
                         moves |= bit;
                     }
                 }
-                if ((tops & bit) && !(reaches & bit) && canReach(c, true)) {
-                    reaches |= bit;
-                }
             }
         }
         for (uint64_t m = deck & ~tops; m; m &= m - 1) {
@@ -868,10 +869,19 @@ bool Search::Lost(const State& s) const {
                 tops |= uint64_t{1} << c;
             }
         }
-        for (uint64_t m = deck & ~reaches; m; m &= m - 1) {
-            const int c = std::countr_zero(m);
-            if (canReach(c, false)) {
-                reaches |= uint64_t{1} << c;
+        for (int suit = 0; suit < 4; ++suit) {
+            for (; next[suit] <= 13; ++next[suit]) {
+                const int c = suit * 13 + next[suit] - 1;
+                const uint64_t bit = uint64_t{1} << c;
+                if (inColumns & bit) {
+                    // It has to become a top; the lower cards of its suit under it go home only once it
+                    // has moved away.
+                    const uint64_t lower = reaches & (uint64_t{0x1FFF} << (suit * 13));
+                    if (!(tops & bit) || ((lower & below[c]) != 0 && (carriers[c] & moves) == 0)) {
+                        break;
+                    }
+                }
+                reaches |= bit;
             }
         }
         for (int suit = 0; suit < 4; ++suit) {
@@ -1117,7 +1127,7 @@ SolveResult Search::Run(int weight, uint64_t budget, uint64_t improve, int bound
                 nodes_.pop_back();
                 continue;
             }
-            if (cutLost_ && Lost(child)) {
+            if (cutLost_ && MayBury(m) && Lost(child)) {
                 continue;  // stored, so that it is not reached again, but not searched from
             }
             size_t f = score(childG, child);
@@ -1281,7 +1291,7 @@ SolveResult Search::Exhaust(uint64_t budget, double seconds) {
                 room = last ? size * 8 / 10 : size * 7 / 10;
             }
             // A lost state is stored, so that it is not looked at again, but never searched from.
-            if (insert(c.key, c.hash) && !(cutLost_ && Lost(c.s))) {
+            if (insert(c.key, c.hash) && !(cutLost_ && MayBury(c.via) && Lost(c.s))) {
                 pool.push_back(Waiting{c.s, c.via});
             }
         }
