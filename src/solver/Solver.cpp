@@ -794,10 +794,10 @@ void Search::GenerateMoves(const State& s, std::vector<Move>& moves) const {
 // Can every card still get home? A card can reach home, become a column top, or move off the card under
 // it, in some line of play, only if the facts its rule asks for hold first; growing the facts from none
 // until nothing changes therefore takes in all that any line can do, and maybe more. A card the facts
-// never bring home can never get there, and the position is lost. The rules ask little of the deck and
-// of empty columns (any deck card may be placed, and a king with something under it may always move),
-// and a king with nothing under it never moves into an empty column, since that only trades the two
-// columns' places.
+// never bring home can never get there, and the position is lost. The rules ask little of the deck (any
+// deck card may be placed whenever a card it fits on may be a top) and of empty columns (once any column
+// can be emptied, every king may move into one), and a king with nothing under it never moves into an
+// empty column, since that only trades the two columns' places.
 bool Search::Lost(const State& s) const {
     // Each column from the bottom: its cards, and for each the cards under it.
     uint8_t cards[7][20];
@@ -836,6 +836,12 @@ bool Search::Lost(const State& s) const {
     // tops: a card that can lie on top of a column, from the column, the deck or home; moves: a column
     // card that can move onto a top as the bottom of a run; reaches: a card that can go home.
     uint64_t tops = 0, moves = 0, reaches = 0;
+    // A king moves into a column once one can be emptied: until the first is, every column still stands
+    // on the card it stands on now, and that card has to move away or go home.
+    bool empty = false;
+    for (int col = 0; col < 7; ++col) {
+        empty = empty || count[col] == 0;
+    }
     // A suit's cards get home in rank order, so those that can are the ranks above its foundation up to
     // the first that cannot: next[suit] is that one.
     int next[4];
@@ -845,6 +851,7 @@ bool Search::Lost(const State& s) const {
     // Most positions are far from lost: every card is seen to get home after a few rounds.
     for (bool changed = true; changed && (all & ~reaches) != 0;) {
         const uint64_t topsBefore = tops, movesBefore = moves, reachesBefore = reaches;
+        const bool emptyBefore = empty;
         // Down each column from its top, so that what one card can do shows at once for the card under
         // it: a card is uncovered once the one on it can leave it, by moving off it or going home.
         for (int col = 0; col < 7; ++col) {
@@ -857,15 +864,18 @@ bool Search::Lost(const State& s) const {
                 // A face-up card moves with the cards on it; a face-down one once it is uncovered.
                 if (!(moves & bit) && ((faceUp | tops) & bit)) {
                     const uint64_t under = i > 0 ? uint64_t{1} << cards[col][i - 1] : 0;
-                    if ((parents[c] & tops & ~under) != 0 || (CodeRank(c) == 13 && i > 0)) {
+                    if ((parents[c] & tops & ~under) != 0 || (CodeRank(c) == 13 && i > 0 && empty)) {
                         moves |= bit;
                     }
                 }
             }
         }
+        for (int col = 0; col < 7 && !empty; ++col) {
+            empty = count[col] == 0 || ((moves | reaches) >> cards[col][0] & 1u) != 0;
+        }
         for (uint64_t m = deck & ~tops; m; m &= m - 1) {
             const int c = std::countr_zero(m);
-            if (CodeRank(c) == 13 || (parents[c] & tops)) {
+            if (CodeRank(c) == 13 ? empty : (parents[c] & tops) != 0) {
                 tops |= uint64_t{1} << c;
             }
         }
@@ -889,14 +899,14 @@ bool Search::Lost(const State& s) const {
             for (int r = s.found[suit]; r >= 1; --r) {
                 const int c = suit * 13 + r - 1;
                 if (!(tops >> c & 1u)) {
-                    if (CodeRank(c) != 13 && !(parents[c] & tops)) {
+                    if (CodeRank(c) == 13 ? !empty : !(parents[c] & tops)) {
                         break;
                     }
                     tops |= uint64_t{1} << c;
                 }
             }
         }
-        changed = tops != topsBefore || moves != movesBefore || reaches != reachesBefore;
+        changed = tops != topsBefore || moves != movesBefore || reaches != reachesBefore || empty != emptyBefore;
     }
     return (all & ~reaches) != 0;
 }
