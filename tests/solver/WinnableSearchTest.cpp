@@ -529,17 +529,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayedPositionTest, ::testing::ValuesIn(std::vec
                          });
 
 // Lost positions whose every line the complete search would take millions of states to walk: the cards
-// that can never get home show it within a few.
+// that can never get home show it within a few. In the last, no king can ever find an empty column; seen
+// as free it would take 160,000 states.
 TEST(WinnableSearch, APositionWithACardThatCanNeverGetHomeIsLostWithinAFewStates) {
-    for (const PlayedCase& c : {PlayedCase{true, 56, 40}, PlayedCase{true, 13, 60}, PlayedCase{false, 10, 60}}) {
-        PlayedGame game(c.deal, c.drawOne, c.moves);
+    struct Case {
+        PlayedCase position;
+        uint32_t states;
+    };
+    for (const Case& c : {Case{{true, 56, 40}, 2000}, Case{{true, 13, 60}, 2000}, Case{{false, 10, 60}, 2000},
+                          Case{{false, 2, 60}, 60000}}) {
+        PlayedGame game(c.position.deal, c.position.drawOne, c.position.moves);
         solver::PlayLimits limits;
         limits.stateLimit = 1;
-        limits.completeStateLimit = 2000;
+        limits.completeStateLimit = c.states;
         limits.timeLimit = 600;  // the state limit decides
         const solver::PlayResult result = solver::SearchWinnable(game.Here(), limits);
-        EXPECT_EQ(result.answer, Winnable::No) << "draw one " << c.drawOne << " deal " << c.deal << " moves " << c.moves
-                                               << ", states " << result.states;
+        EXPECT_EQ(result.answer, Winnable::No) << "draw one " << c.position.drawOne << " deal " << c.position.deal
+                                               << " moves " << c.position.moves << ", states " << result.states;
     }
 }
 
