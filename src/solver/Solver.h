@@ -114,8 +114,9 @@ struct PlayLimits {
     // lets it split runs anywhere. Its "no win" is never the answer: a search over every legal move follows.
     bool everySplit = false;
     // The complete search leaves out moves that could as well wait until right before their use, takes
-    // the stock stands that turns alone connect for one, and goes depth first over packed states. False
-    // gives the plain best-first search over every legal move, slower: to check those cuts against.
+    // the stock stands that turns alone connect for one, and goes depth first over packed states; both
+    // searches leave out positions in which some card can never get home. False gives the plain
+    // best-first search over every legal move, slower: to check those cuts against.
     bool cutWaiting = true;
 };
 
@@ -132,8 +133,8 @@ struct PlayResult {
 };
 
 // Can the position still be won? Yes comes with a line of moves, No means every legal line was searched
-// (cutting only moves home that provably lose nothing, and positions already seen), Unknown that a limit
-// or the cancel flag stopped it.
+// (cutting only moves that provably lose nothing, positions already seen, and positions with a card that
+// can never get home), Unknown that a limit or the cancel flag stopped it.
 PlayResult SearchWinnable(const Position& position, const PlayLimits& limits);
 
 // Records joined as "kind:from:to*kind:from:to..."; the deck line as "id:rank:suit:open*...".
